@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A picture to draw from: a PNG file, or a white mask that is painted in memory. Its pixels are the
+/// renderer's business, so a game without one never decodes any.
+struct Texture {
+    /// Pictures up to this many pixels also exist at a half and a quarter of their size, because
+    /// smoothing alone looks ragged below half size. The larger ones are never shown that small.
+    static constexpr float REDUCED_UP_TO = 600 * 1000;
+
+    Size size; ///< 0 × 0 when the file is missing or no PNG
+    std::string file;
+    std::vector<std::uint8_t> mask;
+    int changedFromRow = 0; ///< rows of the mask that the renderer has not seen yet
+    int changedToRow = 0;
+    std::shared_ptr<void> rendererData;
+
+    int reductions() const { return !file.empty() && size.width * size.height <= REDUCED_UP_TO ? 2 : 0; }
+};
+
+} // namespace engine

@@ -1,0 +1,2 @@
+# What ./play builds.
+add_custom_target(game DEPENDS varnole assets)
