@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <variant>
 
@@ -52,8 +53,8 @@ const std::map<std::string_view, Field> FIELDS = {
 
 bool read(pugi::xml_node value, float& number)
 {
-    number = value.text().as_float(NAN);
-    return std::isfinite(number);
+    const std::string_view text = value.text().as_string();
+    return std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc{} && std::isfinite(number);
 }
 
 bool read(pugi::xml_node value, bool& flag)

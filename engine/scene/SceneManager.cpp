@@ -92,7 +92,7 @@ void SceneManager::draw(DrawList& list) const
 
     if (m_fade) {
         const double darkness = 1 - std::abs(2 * m_fade->elapsed / m_fade->duration - 1);
-        list.addPlain({}, {0, 0, area.width, area.height}, {BLACK, toInt(255 * darkness)});
+        list.addPlain({}, {0, 0, area.width, area.height}, {BLACK, toInt(std::round(255 * darkness))});
     }
     if (m_statisticsShown)
         drawStatistics(list, toPixels);
