@@ -12,6 +12,7 @@ constexpr float GLIDE_FRICTION = 2.5f;
 constexpr float FRICTION_PAST_END = 25;
 constexpr float SPRING = 12;
 constexpr float SLOWEST_GLIDE = 10;
+constexpr float SLOWEST_FLICK = 150; // the tremor of a tap sets nothing gliding
 
 } // namespace
 
@@ -62,8 +63,11 @@ void ScrollView::touchesMoved(Touches touches)
 
 void ScrollView::touchesEnded(Touches touches)
 {
-    if (m_finger && std::ranges::count(touches, m_finger->id, &Touch::id) > 0)
-        m_finger.reset();
+    if (!m_finger || std::ranges::count(touches, m_finger->id, &Touch::id) == 0)
+        return;
+    m_finger.reset();
+    if (std::abs(m_speed) < SLOWEST_FLICK)
+        m_speed = 0;
 }
 
 void ScrollView::animate(float seconds)
