@@ -27,12 +27,12 @@ bool comesFromLeft(int code)
 }
 
 /// The back key does what the panel's own way out would do, and nothing while an attempt runs.
-void backOutOf(UpgradeLayer* panel, const std::function<void()>& close)
+void backOutOf(UpgradeLayer* panel)
 {
     if (!panel->m_bOpen)
         return;
     if (panel->m_pBackBtn->isVisible())
-        close();
+        panel->close();
     else if (panel->m_pOkBtn->isVisible())
         panel->resultOkBtn();
 }
@@ -369,7 +369,7 @@ void MenuScene::backKeyReleased()
         break;
     case LAYER_UPGRADE:
         if (!m_pUpgradeLayer->m_pTutoHand)
-            backOutOf(m_pUpgradeLayer, [this] { closeLayer(); });
+            backOutOf(m_pUpgradeLayer);
         break;
     case LAYER_BOSS:
         if (m_pBossLayer->m_bOpen && g_GData->m_nBossChangeWait == 0)
@@ -385,7 +385,7 @@ void MenuScene::backKeyReleased()
 void MenuScene::backOutOfParts()
 {
     if (m_bPartsUpgrade)
-        backOutOf(m_pPartsUpgradeLayer[g_GData->m_nUpgradeType], [this] { closePartsUpgradeLayer(); });
+        backOutOf(m_pPartsUpgradeLayer[g_GData->m_nUpgradeType]);
     else if (m_pPartsLayer->m_bOpen && !m_pPartsLayer->m_pPartsInfoLayer)
         closeLayer();
     else if (m_pPartsLayer->m_bOpen && g_GData->m_nSubChangeWait == 0)

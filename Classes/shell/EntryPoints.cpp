@@ -2,6 +2,8 @@
 
 #include "Classes/lobby/MenuLayer.h"
 #include "Classes/lobby/MenuScene.h"
+#include "Classes/progression/PartsInfoLayer.h"
+#include "Classes/progression/PartsLayer.h"
 #include "Classes/side/ShopLayer.h"
 
 int g_pushItemType = PUSH_ITEM_NONE;
@@ -28,7 +30,9 @@ void grantVideoReward()
         g_menuScene->m_pMenuLayer->setStopTime();
         break;
     case VIDEO_SUB_OPTION_CHANGE:
-        g_GData->m_nSubChangeWait = CHANGE_WAIT;
+        // Only the details layer that asked for the video knows which sub-option it is for.
+        if (const PartsLayer* gearScreen = g_menuScene->m_pPartsLayer; gearScreen && gearScreen->m_pPartsInfoLayer)
+            gearScreen->m_pPartsInfoLayer->grantChange(CHANGE_WAIT);
         break;
     case VIDEO_BOSS_CHANGE:
         g_GData->m_nBossChangeWait = CHANGE_WAIT;
