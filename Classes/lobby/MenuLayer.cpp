@@ -268,10 +268,9 @@ void MenuLayer::setPlusNumLabel()
 
 void MenuLayer::setEnergyGage()
 {
+    const float share = static_cast<float>(g_GData->m_nStaminaView) / MenuScene::getTotalValue(PARTS_ARMOR);
     // A re-rolled sub-option can lower the maximum below the stamina that is left.
-    const float share =
-        std::min(static_cast<float>(g_GData->m_nStaminaView) / MenuScene::getTotalValue(PARTS_ARMOR), 1.0f);
-    m_pStaminaBar->setTextureRect({0, 0, share * STAMINA_BAR.width, STAMINA_BAR.height});
+    m_pStaminaBar->setTextureRect({0, 0, std::min(share, 1.0f) * STAMINA_BAR.width, STAMINA_BAR.height});
     m_pStaminaLabel->setText(formatted("%d%%", toInt(share * 100)));
 }
 
