@@ -41,12 +41,20 @@ std::uint8_t byteOf(float channel)
 ParticleEffect::ParticleEffect(std::string_view path) : m_description(resources().particles(path))
 {
     m_particles.reserve(m_description.mostAlive());
+    // A missing description may stand for an endless effect, whose owner counts on its staying.
+    m_awaitsStop = m_description.rate > 0 || m_description.burst <= 0;
 }
 
 void ParticleEffect::setColorVariance(ColorF start, ColorF end)
 {
     m_description.startColorSpread = start;
     m_description.endColorSpread = end;
+}
+
+void ParticleEffect::stop()
+{
+    m_description.rate = 0;
+    m_awaitsStop = false;
 }
 
 void ParticleEffect::animate(float seconds)
@@ -74,7 +82,7 @@ void ParticleEffect::animate(float seconds)
     m_due = std::fmod(m_due, 1.0f);
     m_lastPosition = position();
 
-    if (m_removeWhenFinished && m_description.rate <= 0 && m_particles.empty())
+    if (m_removeWhenFinished && !m_awaitsStop && m_particles.empty())
         removeFromParent();
 }
 

@@ -19,7 +19,7 @@ public:
     void setColorVariance(ColorF start, ColorF end);
 
     /// No more are born; those alive play out.
-    void stop() { m_description.rate = 0; }
+    void stop();
     /// Leaves its parent once it is stopped, or is a one-shot, and its last particle has died.
     void removeWhenFinished() { m_removeWhenFinished = true; }
     std::size_t particleCount() const { return m_particles.size(); }
@@ -47,6 +47,7 @@ private:
     Vec2 m_lastPosition;
     float m_due = 0;
     bool m_begun = false;
+    bool m_awaitsStop = false;
     bool m_removeWhenFinished = false;
 };
 

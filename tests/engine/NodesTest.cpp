@@ -131,13 +131,14 @@ TEST_F(NodesTest, MissingAndBrokenAssetsAreLoggedOnceAndShowNothing)
     for (int round = 0; round < 2; ++round) {
         for (const std::string& path : {std::string("nowhere"), broken}) {
             root->add(make<Sprite>(path))->setTextureRect({0, 0, 50, 50});
-            root->add(make<ParticleEffect>(path));
+            root->add(make<ParticleEffect>(path))->removeWhenFinished();
             root->add(make<TextLabel>("", TextStyle{path, 40}));
         }
         resources().purge();
     }
     step(90);
     EXPECT_THAT(frame().vertices(), IsEmpty());
+    EXPECT_EQ(all<ParticleEffect>().size(), 4u) << "their owners may still point to them";
     EXPECT_EQ(log.size(), 6u);
     EXPECT_EQ(countContaining(log, "nowhere"), 3);
 }
