@@ -139,15 +139,15 @@ TEST_F(EntryPointTest, AVideoGrantsOnlyInTheLobbyAndOnlyWhatCanBeGranted)
         cppRewaredVideo();
         step();
     };
-    watch(VIDEO_SUB_OPTION_CHANGE);
-    EXPECT_EQ(g_GData->m_nSubChangeWait, 0);
+    watch(VIDEO_BOSS_CHANGE);
+    EXPECT_EQ(g_GData->m_nBossChangeWait, 0);
 
     toLobby();
     watch(VIDEO_SHOP_BONUS); // the shop has never been opened
     watch(5);
     EXPECT_THAT(store.flushes, IsEmpty());
-    watch(VIDEO_SUB_OPTION_CHANGE);
-    EXPECT_EQ(g_GData->m_nSubChangeWait, 30);
+    watch(VIDEO_BOSS_CHANGE);
+    EXPECT_EQ(g_GData->m_nBossChangeWait, 30);
 }
 
 TEST_F(EntryPointTest, OfTwoPushItemsInOneFrameOnlyTheSecondCounts)
