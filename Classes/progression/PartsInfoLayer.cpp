@@ -14,6 +14,9 @@ enum Z { Z_WINDOW, Z_LINE, Z_BOX, Z_GLOW, Z_PICTURE, Z_TEXT, Z_BUTTON, Z_CAPTION
 constexpr Grid STARS{.first = {160, -115}, .step = {80, 0}, .columns = PARTS_RANK_COUNT}; // from the picture
 constexpr Grid SUB_ROWS{.first = {-350, -100}, .step = {0, -95}};                         // from their heading
 
+/// Up to the window's frame, which the longest gear names would cross.
+constexpr float NAME_ROOM = 595;
+
 constexpr Color EMPTY_GREY{80, 80, 80};
 constexpr int TAG_EMPTY = 0;
 constexpr int TAG_FILLED = 1;
@@ -40,9 +43,7 @@ void PartsInfoLayer::initData()
 
 void PartsInfoLayer::release()
 {
-    // Nobody else would take an answer that came in this very frame, or count a re-roll down.
-    lobbyOf(this)->takeAnswer(POPUP_SUB_OPTION_CHANGE);
-    lobbyOf(this)->takeAnswer(POPUP_PARTS_LOCKED);
+    // A countdown left behind would block the next details layer.
     g_GData->m_nSubChangeWait = 0;
     Screen::release();
 }
@@ -79,6 +80,7 @@ void PartsInfoLayer::addGear(Vec2 box)
     setPartsParticle();
 
     m_pNameLabel = addText(nameOf(gear), box + Vec2{160, 55}, yellow(60));
+    m_pNameLabel->setScale(std::min(1.0f, NAME_ROOM / m_pNameLabel->width()));
     m_pLevelTextLabel =
         addText(TEXT_LEVEL, box + Vec2{160, -20}, {.size = 50, .outline = 3, .z = Z_TEXT, .anchor = BOTTOM_LEFT});
     m_pLevelLabel = addNumber(formatted("%d", m_nCurLevel), after(m_pLevelTextLabel, 15) + Vec2{0, -3}, yellow(70));
