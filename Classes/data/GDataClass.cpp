@@ -1,5 +1,6 @@
 #include "Classes/data/GDataClass.h"
 
+#include "Classes/data/Milestones.h"
 #include "Classes/shell/GameSharing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <span>
 
 GDataClass* g_GData = nullptr;
 
@@ -16,11 +16,6 @@ float g_fEnergyTimeAcc = 0;
 float g_fStopTimeAcc = 0;
 
 namespace {
-
-struct Milestone {
-    int value;
-    Achievement achievement;
-};
 
 constexpr Milestone gemMilestones[] = {
     {2'500, ACH_GEMS_2500},       {10'000, ACH_GEMS_10K},          {50'000, ACH_GEMS_50K},
@@ -41,13 +36,6 @@ constexpr int comboRatingMax[COMBO_CLASS_COUNT - 1] = {1110, 2221, 3332, 4443, 5
 constexpr int BOARD_POINTS_PER_STAGE = 20;
 /// Seconds. Every save flushes the store, which is too slow to do in every frame.
 constexpr float TIMER_SAVE_INTERVAL = 1;
-
-void unlockExactly(std::span<const Milestone> milestones, int value)
-{
-    for (const Milestone& milestone : milestones)
-        if (value == milestone.value)
-            GameSharing::UnlockAchivement(milestone.achievement);
-}
 
 void submitProgress(int stage, int level)
 {
@@ -96,9 +84,7 @@ void GDataClass::getNut(int delta)
     const auto balance = std::clamp<std::int64_t>(std::int64_t{m_nNut} + delta, 0, MAX_NUT);
     m_nNut = static_cast<unsigned>(balance);
     saveData(SAVE_NUT);
-    for (const Milestone& milestone : gemMilestones)
-        if (balance >= milestone.value)
-            GameSharing::UnlockAchivement(milestone.achievement);
+    unlockReached(gemMilestones, static_cast<int>(balance));
 }
 
 void GDataClass::bossDmg(int damage)

@@ -66,6 +66,11 @@ inline const CreatureData& currentCreature()
     return g_GameDB->m_CreatureData[g_GData->m_nEvolution];
 }
 
+inline const BossData& currentBoss()
+{
+    return g_GameDB->m_BossData[g_GData->m_nBossType];
+}
+
 /// Gear counts, and can be raised, from the third evolution on.
 inline bool isGearUnlocked()
 {
