@@ -1,3 +1,6 @@
+#include "Classes/battle/AtkModeScene.h"
+#include "Classes/battle/NumberClass.h"
+#include "Classes/progression/PartsLayer.h"
 #include "tests/side/SideFixture.h"
 
 namespace {
@@ -6,6 +9,7 @@ constexpr Vec2 NECKLACE_TAB{300, 1270};
 constexpr Vec2 RING_TAB{780, 1270};
 constexpr Vec2 RELIC_0{210, 1110};
 constexpr Vec2 RELIC_8{705, 945};
+constexpr Vec2 RELIC_15{210, 615};
 constexpr Vec2 EVENT_RELIC{375, 615};
 constexpr Vec2 BUY_BUTTON{830, 165};
 
@@ -65,6 +69,40 @@ TEST_F(MedalLayerTest, ExactGemsBuyARelicOnce)
     close();
     open(LAYER_MEDAL);
     EXPECT_EQ(footer(), (Lines{"Gem", "+25.0%"}));
+}
+
+TEST_F(MedalLayerTest, ARingShowsOnTheMainPanelAndOnACachedGearScreen)
+{
+    g_GData->m_nEvolution = 4;
+    g_GData->m_nNut = 1'000'000'000;
+    open(LAYER_PARTS);
+    const TextLabel* gearPower = g_menuScene->m_pPartsLayer->m_pPowerNumLabel;
+    EXPECT_EQ(gearPower->text(), "60");
+    close();
+
+    open(LAYER_MEDAL);
+    buy(RING_TAB, RELIC_15);
+    close();
+    EXPECT_EQ(g_menuScene->m_pMenuLayer->m_pPowerLabel->text(), "72");
+    EXPECT_EQ(gearPower->text(), "72");
+}
+
+TEST_F(MedalLayerTest, RelicsRaiseThePowerAndTheGemsOfTheNextBattle)
+{
+    g_GData->m_nEvolution = 4;
+    openWithGems(1'025'000'000);
+    buy(RING_TAB, RELIC_15);
+    buy(NECKLACE_TAB, RELIC_8);
+    close();
+    tap(g_menuScene->m_pMenuLayer->m_pNormalBtn);
+    AtkModeScene* battle = awaitScene<AtkModeScene>();
+    EXPECT_EQ(battle->m_nAtkPower, 72);
+
+    battle->m_pNumber->m_nScore = 1000;
+    back();
+    answer(ANSWER_SECOND);
+    step();
+    EXPECT_EQ(savedInt(SAVE_NUT), 1250);
 }
 
 TEST_F(MedalLayerTest, OneGemShortChangesNothing)
