@@ -71,7 +71,7 @@ void BossLayer::initImg()
 
 void BossLayer::copyBossRecord()
 {
-    const BossData& boss = g_GameDB->m_BossData[g_GData->m_nBossType];
+    const BossData& boss = currentBoss();
     m_sBossFileName = boss.m_sFileName;
     m_sBossName = nameOf(boss);
     m_nBossMaxHp = boss.m_nMaxHp;
@@ -112,6 +112,9 @@ void BossLayer::setBossSprite()
 
 void BossLayer::changeBoss()
 {
+    // A player who quit before a battle's result had paid for the kill is still owed the reward.
+    if (g_GData->m_nBossNowHp <= 0)
+        g_GData->bossRewardGet(currentBoss().m_nRewardType, currentBoss().m_nReward);
     g_GData->m_nBossType = g_GameDB->newBoss();
     copyBossRecord();
     g_GData->m_nBossNowHp = m_nBossMaxHp;

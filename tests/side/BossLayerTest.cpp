@@ -54,6 +54,19 @@ TEST_F(BossLayerTest, ShowsTheCurrentBossAndClearsItsBadge)
     EXPECT_FALSE(g_menuScene->m_pMenuLayer->m_pBossNew->isVisible());
 }
 
+TEST_F(BossLayerTest, ChangingABossThatIsDeadButUnpaidPaysItsRewardOnce)
+{
+    g_GData->m_nBossNowHp = 0;
+    open(LAYER_BOSS);
+    const int gems = static_cast<int>(g_GData->m_nNut);
+    for (const int boss : {17, 16}) {
+        watchVideo(99, boss);
+        step(30);
+        EXPECT_EQ(savedInt(SAVE_BOSS_TYPE), boss);
+        EXPECT_EQ(savedInt(SAVE_NUT), gems + 2'000'000);
+    }
+}
+
 TEST_F(BossLayerTest, TheChangeComesOnTheThirtiethFrameAndLocksTheScreenUntilThen)
 {
     open(LAYER_BOSS);

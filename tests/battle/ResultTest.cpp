@@ -1,0 +1,106 @@
+#include "tests/battle/BattleFixture.h"
+
+namespace {
+
+class BattleResultTest : public BattleFixture {
+protected:
+    /// Ends the battle on these counts. The result has not begun to zoom in.
+    ResultLayer& endWith(int score, int hits, int touches)
+    {
+        start();
+        battle->m_pNumber->m_nScore = score;
+        battle->m_pNumber->m_nHitCount = hits;
+        battle->m_pNumber->m_nTouchCount = touches;
+        player->giveUp();
+        return *battle->m_pResultLayer;
+    }
+};
+
+TEST_F(BattleResultTest, CountsUpOneNumberAfterTheOther)
+{
+    g_GData->m_bMedal[MEDAL_NECKLACE][2] = true;
+    g_GData->setMultiple(2, 0.01f); // runs out in the battle's first frame
+    const ResultLayer& result = endWith(1019, 7, 8);
+    EXPECT_EQ(savedInt(SAVE_NUT), 2241);
+
+    EXPECT_EQ(stepUntil([&result] { return result.m_bOpened; }), 20);
+    std::vector<int> frames;
+    for (int count = RESULT_STEP_SCORE; count <= RESULT_STEP_NUT; ++count)
+        frames.push_back(stepUntil([&] { return result.m_nResultStep > count; }));
+    EXPECT_THAT(frames, ElementsAre(21, 20, 7, 21));
+    EXPECT_EQ(result.m_nResultStep, RESULT_STEP_DONE);
+    EXPECT_THAT(texts(), IsSupersetOf({"1,019", "87.50%", "7", "2,241", "x2", "10.0%", "BombNak", "50,000 / 240,000"}));
+    EXPECT_NEAR(result.m_pHpBar->width(), 112.08, 0.01);
+    EXPECT_NEAR(result.m_pNutIcon->x(), 1080 - result.m_pNutLabel->x() - result.m_pNutLabel->width(), 0.01);
+}
+
+TEST_F(BattleResultTest, ScoreAndRewardStopAtTheirCeilings)
+{
+    g_GData->setMultiple(1000, 600);
+    start();
+    battle->m_pNumber->m_nScore = INT_MAX - 15;
+    battle->m_fAssistRate = 100;
+    battle->m_nAssistPower = 3;
+    player->hit(2);
+    player->awaitResult();
+    EXPECT_THAT(texts(), IsSupersetOf({"2,147,483,647", "2,000,000,000"}));
+    EXPECT_EQ(savedInt(SAVE_BEST_POWER), INT_MAX);
+    EXPECT_EQ(savedInt(SAVE_NUT), 2'000'000'000);
+}
+
+TEST_F(BattleResultTest, ThereIsNoWayOutUntilTheCountIsDone)
+{
+    const ResultLayer& result = endWith(100, 0, 0);
+    step(25);
+    tap(result.m_pOkBtn);
+    back();
+    player->awaitResult();
+    EXPECT_THAT(texts(), Contains("0.00%"));
+    down(result.m_pOkBtn->position());
+    EXPECT_EQ(result.m_pOkBtn->textureRect().x, 493);
+    up(result.m_pShareBtn->position());
+    EXPECT_EQ(battle->m_nNextScene, SCENE_NONE);
+
+    back();
+    EXPECT_EQ(stepUntil([] { return g_menuScene; }), 11);
+    visitBackground(); // in the fade, with the battle released
+    awaitScene<MenuScene>();
+    EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(BattleResultTest, ShareHandsOverTheScreenshotAndAFailedOneLeavesTheButtonsAlive)
+{
+    endWith(0, 0, 0);
+    const ResultLayer& result = player->awaitResult();
+    for (const bool succeeds : {true, false}) {
+        renderer.capturesSucceed = succeeds;
+        forget();
+        tap(result.m_pShareBtn);
+        EXPECT_TRUE(result.m_bShareWait);
+        step();
+        EXPECT_EQ(countContaining(host.calls, "screenshot.png"), succeeds ? 1 : 0);
+        EXPECT_EQ(countContaining(log, "screenshot.png"), 1);
+        EXPECT_THAT(audio.effects, IsEmpty());
+    }
+    EXPECT_NE(player->leave(), nullptr);
+}
+
+TEST_F(BattleResultTest, AKillLeftUnpaidByQuittingIsPaidByTheNextResult)
+{
+    g_GData->m_nBossType = 11;
+    g_GData->bossSave();
+    g_GData->m_nBossNowHp = 0;
+    endWith(0, 0, 0);
+    relaunch();
+    skipTutorials();
+    ASSERT_EQ(g_GData->m_nBossNowHp, 0);
+
+    endWith(0, 0, 0);
+    dice.integers = {0, 2};
+    player->awaitResult();
+    EXPECT_THAT(host.reports(), IsSupersetOf({"unlock 100", "unlock 102", "step 104"}));
+    EXPECT_EQ(savedInt(SAVE_NUT), 64'000'000);
+    EXPECT_EQ(savedInt(SAVE_BOSS_HP), 320'000);
+}
+
+} // namespace
