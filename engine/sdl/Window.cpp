@@ -9,12 +9,14 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int MOUSE_TOUCH_ID = 0;
 constexpr float SHARE_OF_DISPLAY = 0.92f; // leaves room for the title bar
+constexpr int SHORTEST_SIDE = 64;
 
 double now()
 {
@@ -92,6 +94,7 @@ Window::Window(const Settings& settings) : m_screen(settings.screen), m_video(se
                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(m_window.get(), SHORTEST_SIDE, SHORTEST_SIDE);
     // Shown only now: the renderer may have to make the window anew.
     m_renderer = std::make_unique<SdlRenderer>(m_window.get(), !settings.offscreen);
     SDL_ShowWindow(m_window.get());
@@ -122,6 +125,8 @@ void Window::run(Runtime& runtime)
         if (steps > 0)
             runtime.drawFrame();
         followTextEntry(runtime.input().wantsText());
+        if (m_message)
+            waitBehindMessage(runtime);
         std::this_thread::sleep_for(std::chrono::duration<double>(clock.timeToNextStep(now())));
     }
 }
@@ -134,20 +139,17 @@ void Window::handle(const SDL_Event& event, Runtime& runtime)
         runtime.scenes().end();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-            runtime.enterBackground();
-        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
-            runtime.enterForeground();
+        followFocus(event, runtime);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            input.touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
-                        {{MOUSE_TOUCH_ID, toScreen(pointOf(event.button.x, event.button.y))}});
+            touch(input, event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, MOUSE_TOUCH_ID,
+                  pointOf(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
-            input.touch(TouchPhase::Moved, {{MOUSE_TOUCH_ID, toScreen(pointOf(event.motion.x, event.motion.y))}});
+            touch(input, TouchPhase::Moved, MOUSE_TOUCH_ID, pointOf(event.motion.x, event.motion.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -167,6 +169,16 @@ void Window::handle(const SDL_Event& event, Runtime& runtime)
     default:
         break;
     }
+}
+
+void Window::followFocus(const SDL_Event& event, Runtime& runtime) const
+{
+    const int change = event.window.event;
+    const bool hasFocus = SDL_GetKeyboardFocus() == m_window.get();
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED)
+        runtime.enterBackground();
+    else if (change == SDL_WINDOWEVENT_FOCUS_GAINED || (change == SDL_WINDOWEVENT_RESTORED && hasFocus))
+        runtime.enterForeground();
 }
 
 void Window::handleKey(const SDL_Event& event, Runtime& runtime) const
@@ -200,7 +212,16 @@ void Window::handleFinger(const SDL_Event& event, Runtime& runtime)
                              : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
     const Size window = windowSize();
-    runtime.input().touch(phase, {{id, toScreen({finger.x * window.width, finger.y * window.height})}});
+    touch(runtime.input(), phase, id, {finger.x * window.width, finger.y * window.height});
+}
+
+void Window::touch(Input& input, TouchPhase phase, int id, Vec2 inWindow) const
+{
+    const Vec2 point = toScreen(inWindow);
+    // Behind the black bars lies whatever the game has cropped or slid off its screen.
+    const bool onScreen = point.x >= 0 && point.x <= m_screen.width && point.y >= 0 && point.y <= m_screen.height;
+    if (onScreen || phase != TouchPhase::Began)
+        input.touch(phase, {{id, point}});
 }
 
 Vec2 Window::toScreen(Vec2 point) const
@@ -220,8 +241,20 @@ Size Window::windowSize() const
 
 void Window::showMessage(const std::string& title, const std::string& text)
 {
+    m_message = {title, text};
+}
+
+void Window::waitBehindMessage(Runtime& runtime)
+{
+    const auto [title, text] = *std::exchange(m_message, std::nullopt);
+    runtime.enterBackground();
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), m_window.get()) != 0)
         logLine("cannot show a message: %s", SDL_GetError());
+    // Clicks and keys that reached the window meanwhile must not strike now.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    m_fingerIds.clear();
+    runtime.enterForeground();
 }
 
 void Window::openUrl(const std::string& url)

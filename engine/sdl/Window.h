@@ -33,7 +33,7 @@ public:
     /// Steps and draws until the game ends, the window is closed or the process is asked to stop.
     void run(Runtime& runtime);
 
-    /// Waits until the player has closed it.
+    /// The box opens after this frame, and the game is in the background until the player has closed it.
     void showMessage(const std::string& title, const std::string& text);
     /// Through the desktop's own handler. A failure is logged.
     static void openUrl(const std::string& url);
@@ -47,10 +47,17 @@ private:
     struct Closer {
         void operator()(SDL_Window* window) const;
     };
+    struct Message {
+        std::string title;
+        std::string text;
+    };
 
+    void waitBehindMessage(Runtime& runtime);
     void handle(const SDL_Event& event, Runtime& runtime);
+    void followFocus(const SDL_Event& event, Runtime& runtime) const;
     void handleKey(const SDL_Event& event, Runtime& runtime) const;
     void handleFinger(const SDL_Event& event, Runtime& runtime);
+    void touch(Input& input, TouchPhase phase, int id, Vec2 inWindow) const;
     /// From the window's own coordinates to the game's screen.
     Vec2 toScreen(Vec2 point) const;
     Size windowSize() const;
@@ -60,6 +67,7 @@ private:
     std::unique_ptr<SDL_Window, Closer> m_window;
     std::unique_ptr<SdlRenderer> m_renderer;
     std::map<std::int64_t, int> m_fingerIds;
+    std::optional<Message> m_message;
 };
 
 } // namespace engine

@@ -27,11 +27,11 @@ const Series SERIES[] = {
     {"Combos",       ACH_COMBO_123,           "reach a combo of #",
      {123, 280, 365, 456, 612, 789, 936, 1173, 1543, 2001, 3114, 5523, 8848}},
     {"Combos",       ACH_COMBO_9999,          "reach a combo of #", {9999}},
-    {"Endurance",    ACH_COMBO_1000,          "reach a combo of 1,000 # times", {10}, STEPPED},
+    {"Endurance",    ACH_COMBO_1000,          "build # combos of 1,000", {10}, STEPPED},
     {"Endurance",    ACH_COMBO_STREAK,        "reach a combo of 100 in 100 battles in a row"},
     {"Fever",        ACH_FEVER_30,            "press # times in one fever", {30, 50, 70, 90, 120}},
     {"Near misses",  ACH_BREAK_99,            "lose a combo at exactly #", {99, 499, 999, 4999, 9999}},
-    {"Stunts",       ACH_BREAK_22,            "lose a combo at exactly 22, # times", {22}, STEPPED},
+    {"Stunts",       ACH_BREAK_22,            "lose # combos at exactly 22", {22}, STEPPED},
     {"Stunts",       ACH_BREAK_150_300_450,   "lose combos at 150, 300 and 450 in a row"},
     {"Stunts",       ACH_BREAK_1000_24,       "lose combos at 1,000 and 24 in a row"},
     {"Stunts",       ACH_BREAK_3_33_333_3333, "lose combos at 3, 33, 333 and 3,333 in a row"},
@@ -60,8 +60,8 @@ const Series SERIES[] = {
     {"Abilities",    ACH_SHOULDER_TOTAL,      "reach a play time bonus of 7.5%"},
     {"Abilities",    ACH_SUB_ALL_ONE_TYPE,    "have all 36 sub-options of one type"},
     {"Abilities",    ACH_SUB_ALL_TOP_GRADE,   "have all 36 sub-options at the top grade"},
-    {"Necklaces",    ACH_NECKLACES_1,         "own # of them", {1, 5, 17}},
-    {"Rings",        ACH_RINGS_1,             "own # of them", {1, 5, 17}},
+    {"Necklaces",    ACH_NECKLACES_1,         "collect #", {1, 5, 17}},
+    {"Rings",        ACH_RINGS_1,             "collect #", {1, 5, 17}},
 };
 // clang-format on
 

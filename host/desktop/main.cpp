@@ -3,6 +3,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/services/SqliteStore.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/LaneKeys.h"
 #include "host/desktop/Options.h"
 
 #include <cstdio>
@@ -28,6 +29,7 @@ void play(const desktop::Options& options)
     engine::Runtime runtime(application, platform, window.renderer());
     runtime.scenes().setView(std::make_unique<engine::View>("varnole", options.screen));
     runtime.launch();
+    window.onLetterKey = desktop::touchLaneOfKey;
     window.run(runtime);
 }
 
