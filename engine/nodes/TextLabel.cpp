@@ -35,7 +35,8 @@ void TextLabel::drawGlyphs(DrawList& list, const Transform& toPixels, int outlin
 {
     GlyphAtlas& atlas = resources().glyphs();
     for (const PlacedGlyph& placed : m_layout.glyphs) {
-        const GlyphAtlas::Glyph& glyph = atlas.glyph({placed.face, placed.index, m_layout.fontSize, outline});
+        const GlyphAtlas::Glyph& glyph =
+            atlas.glyph({placed.face, placed.index, m_layout.fontSize, outline, m_style.thickened});
         const Vec2 corner = placed.pen + glyph.corner;
         if (glyph.page)
             list.addCell(toPixels, {corner.x, corner.y, glyph.cell.width, glyph.cell.height}, {color, opacity()},

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 constexpr int PAGE = 1024;
 constexpr int MARGIN = 1; // empty texels round a glyph, for the smoothing to read
 constexpr int SHELF_STEP = 16;
+constexpr int THICKENING_PER_EM = 36; // any more clogs the densest Han characters
 constexpr std::size_t MOST_PAGES_KEPT = 4;
 
 using GlyphImage = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
@@ -20,8 +22,14 @@ GlyphImage render(const GlyphAtlas::Key& key)
 {
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(key.face, 0, static_cast<FT_UInt>(key.size)) != 0 ||
-        FT_Load_Glyph(key.face, key.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(key.face->glyph, &glyph) != 0)
+        FT_Load_Glyph(key.face, key.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {nullptr, FT_Done_Glyph};
+    if (key.thickened) {
+        const FT_Pos added = FT_Pos{key.size} * 64 / THICKENING_PER_EM;
+        FT_Outline_Embolden(&key.face->glyph->outline, added);
+        FT_Outline_Translate(&key.face->glyph->outline, -added / 2, -added / 2);
+    }
+    if (FT_Get_Glyph(key.face->glyph, &glyph) != 0)
         return {nullptr, FT_Done_Glyph};
 
     FT_Stroker stroker = nullptr;

@@ -17,6 +17,7 @@ public:
         unsigned index;
         int size;
         int outline; ///< 0 for the glyph itself, else the glyph grown by this much
+        bool thickened;
 
         friend bool operator==(const Key&, const Key&) = default;
     };

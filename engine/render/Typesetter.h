@@ -23,6 +23,7 @@ struct TextStyle {
     /// Without a box the text is one line.
     Size box{};
     VerticalAlign align = VerticalAlign::Centre;
+    bool thickened = false; ///< for a font that has no bold cut
 };
 
 struct PlacedGlyph {

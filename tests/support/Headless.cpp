@@ -31,7 +31,7 @@ void Headless::launch(std::unique_ptr<Application> application)
 {
     quit();
     m_application = std::move(application);
-    m_runtime = std::make_unique<Runtime>(*m_application, platform, renderer);
+    m_runtime = std::make_unique<Runtime>(*m_application, platform, *m_renderer);
     scenes().setView(std::make_unique<View>("headless", m_screen));
     m_runtime->launch();
 }

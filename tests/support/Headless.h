@@ -23,6 +23,8 @@ public:
     {
     }
 
+    /// The next launch draws through `real`, which must outlive this, in place of `renderer`.
+    void drawWith(engine::Renderer& real) { m_renderer = &real; }
     /// Ends the application that runs, if any. The store keeps its values.
     void launch(std::unique_ptr<engine::Application> application);
     /// Launches an application that has nothing but an empty layer, and returns that.
@@ -80,6 +82,7 @@ public:
 
 private:
     engine::Size m_screen;
+    engine::Renderer* m_renderer = &renderer;
     std::unique_ptr<engine::Application> m_application;
     std::unique_ptr<engine::Runtime> m_runtime;
 };

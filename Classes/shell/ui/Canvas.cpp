@@ -21,8 +21,10 @@ Sprite* place(Node* parent, Sprite* sprite, Vec2 position, const SpriteLook& loo
 
 TextStyle styleOf(const TextLook& look)
 {
-    return {g_fontName[look.font == FONT_LANGUAGE_BOLD ? g_TD->m_nFontBold : look.font], look.size, look.outline,
-            look.box, look.align};
+    const int font = look.font == FONT_LANGUAGE_BOLD ? g_TD->m_nFontBold : look.font;
+    // The font that stands in for these two has a regular weight only.
+    const bool thickened = font == FONT_KOPUB_DOTUM_BOLD || font == FONT_TRADITIONAL_CHINESE;
+    return {g_fontName[font], look.size, look.outline, look.box, look.align, thickened};
 }
 
 Sprite* Canvas::addSprite(std::string_view path, Vec2 position, const SpriteLook& look)
