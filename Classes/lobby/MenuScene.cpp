@@ -113,7 +113,7 @@ float MenuScene::getTotalValue(int kind)
     }
     if (kind < 0 || kind >= PARTS_COUNT)
         return 0;
-    const float base = kind == PARTS_FOREARM ? 5 : kind == PARTS_ARMOR ? 1000 : 0;
+    const float base = kind == PARTS_FOREARM ? 5.0f : kind == PARTS_ARMOR ? 1000.0f : 0.0f;
     return g_GameDB->getPartsValue(kind, g_GData->m_nPartsRank[kind], g_GData->m_nPartsLevel[kind]) +
            g_GData->getPartsSubSum(kind) + base;
 }

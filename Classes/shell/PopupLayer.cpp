@@ -97,7 +97,7 @@ void PopupLayer::finish(std::span<const Button> buttons)
 {
     for (const Button& button : buttons) {
         const int i = m_nBtnCount++;
-        const float aside = buttons.size() == 1 ? 0 : i == ANSWER_FIRST ? 180 : -180;
+        const float aside = buttons.size() == 1 ? 0.0f : i == ANSWER_FIRST ? 180.0f : -180.0f;
         const Vec2 place = m_pWin->position() + Vec2{aside, 125};
         const Color color = i == ANSWER_FIRST && !m_bFirstBtnEnabled ? DISABLED_GREY : WHITE;
         m_pBtn[i] = addSprite(button.sheet, place, {.z = Z_BUTTON, .frame = BUTTON_FRAME, .color = color});
