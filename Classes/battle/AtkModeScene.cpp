@@ -12,15 +12,9 @@ namespace {
 
 constexpr Size LANE_BUTTON_FRAME{428, 428};
 
-constexpr float BASE_CRITICAL = 5; // percent
 constexpr float REST_SECONDS = 120;
 constexpr int STREAK_COMBO = 100;
 constexpr int STREAK_BATTLES = 100;
-
-float gearValue(int kind)
-{
-    return g_GameDB->getPartsValue(kind, g_GData->m_nPartsRank[kind], g_GData->m_nPartsLevel[kind]);
-}
 
 float gearTotal(int kind, float base = 0)
 {
@@ -74,8 +68,7 @@ void AtkModeScene::initData()
 
 void AtkModeScene::setGameData()
 {
-    const CreatureData& creature = currentCreature();
-    int power = creature.m_nBasePower + (g_GData->m_nLevel - 1) * creature.m_nPowerPerLevel;
+    int power = creaturePower();
     m_fCritical = BASE_CRITICAL;
     if (isGearUnlocked()) {
         power = wholeTotal(UPGRADE_CREATURE, power);
@@ -85,7 +78,7 @@ void AtkModeScene::setGameData()
         m_fAssistRate = gearTotal(PARTS_DAGGER);
         m_nAssistPower = wholeTotal(PARTS_SWORD, toInt(gearValue(PARTS_SWORD)));
     }
-    m_nAtkPower = toInt(static_cast<float>(power) * (g_GameDB->getBonusPower(g_GData->m_bMedal[MEDAL_RING]) / 100 + 1));
+    m_nAtkPower = toInt(withRings(static_cast<float>(power)));
 }
 
 void AtkModeScene::initImg()

@@ -19,13 +19,10 @@ enum Z {
     Z_BUTTON,
     Z_CAPTION,
     Z_BONUS,
-    Z_BONUS_TEXT,
 };
 
 constexpr float ZOOM_STEP = 0.05f;
 constexpr float COUNT_FRAMES = 20;
-constexpr float GEM_GAP = 10; // between the gem and its number
-constexpr int STAR_COUNT = 6;
 
 /// By the boss's number.
 constexpr Milestone FAMOUS_BOSSES[] = {{8, ACH_BOSS_KILL_8}, {11, ACH_BOSS_KILL_11}, {17, ACH_BOSS_KILL_17}};
@@ -126,41 +123,32 @@ void ResultLayer::addBoss(Vec2 win)
     const Vec2 reward = m_pRewardTitle->position() + Vec2{0, -100};
     m_pRewardIcon = addSprite("menu/nut.png", reward, {.z = Z_TEXT, .anchor = LEFT, .scale = 0.5f, .hidden = true});
     m_pRewardLabel =
-        addNumber(grouped(boss.m_nReward), reward,
-                  {.size = 70, .outline = 4, .z = Z_TEXT, .anchor = LEFT, .color = YELLOW, .hidden = true});
-    centreRow(reward.x, GEM_GAP, {m_pRewardIcon, m_pRewardLabel});
+        addNumber("", reward, {.size = 70, .outline = 4, .z = Z_TEXT, .anchor = LEFT, .color = YELLOW, .hidden = true});
+    showGems(m_pRewardIcon, m_pRewardLabel, boss.m_nReward, reward.x);
 
     m_pRankBatch = addBatch("menu/rank.png", Z_SYMBOL);
-    const Grid stars{win + Vec2{-140, -345}, {76, 0}, STAR_COUNT};
-    for (int i = 0; i < STAR_COUNT; ++i)
-        addCell(m_pRankBatch, stars[i], {.anchor = LEFT, .frame = {81, 81}, .column = i < boss.m_nRank ? 1 : 0});
+    const Grid stars{win + Vec2{-140, -345}, {76, 0}, BOSS_TOP_RANK};
+    addStars(m_pRankBatch, stars, boss.m_nRank, {.anchor = LEFT, .frame = {81, 81}});
 
-    const int hp = g_GData->m_nBossNowHp;
     const Vec2 bar = win + Vec2{-130, -475};
     m_pHpTitle = addText(TEXT_HP, win + Vec2{-130, -410}, {.size = 50, .outline = 3, .z = Z_TEXT, .anchor = LEFT});
     m_pHpBarBg = addSprite("result/result_boss_hp_bg.png", bar, {.z = Z_HP_TRACK, .anchor = LEFT});
     m_pHpBar = addSprite("result/result_boss_hp.png", bar, {.z = Z_HP_FILL, .anchor = LEFT});
-    m_pHpBar->setTextureRect({0, 0, 538 * (static_cast<float>(hp) / static_cast<float>(boss.m_nMaxHp)), 48});
-    m_pHpLabel = addNumber(grouped(hp) + " / " + grouped(boss.m_nMaxHp), bar + Vec2{269, 0},
-                           {.size = 45, .outline = 2, .z = Z_TEXT});
+    m_pHpLabel = addNumber("", bar + Vec2{269, 0}, {.size = 45, .outline = 2, .z = Z_TEXT});
+    showBossHp(m_pHpBar, {538, 48}, m_pHpLabel);
 }
 
 void ResultLayer::addBonusIcons()
 {
-    const auto addIcon = [this](const char* path, Vec2 place, Sprite*& icon, TextLabel*& label) {
-        icon = addSprite(path, place, {.z = Z_BONUS, .frame = {125, 125}});
-        label = addNumber("", place + Vec2{0, -30}, {.size = 40, .outline = 2, .z = Z_BONUS_TEXT, .color = YELLOW});
-    };
     const Vec2 corner{winWidth() / 2 + 420, winHeight() - g_GData->m_fTopMargin - 70};
-    addIcon("menu/icon_buff02.png", corner, m_pIcon1, m_pIcon1Label);
-    addIcon("menu/icon_buff01.png", corner + Vec2{-150, 0}, m_pIcon2, m_pIcon2Label);
+    std::tie(m_pIcon1, m_pIcon1Label) = addBonusIcon("menu/icon_buff02.png", corner, Z_BONUS);
+    std::tie(m_pIcon2, m_pIcon2Label) = addBonusIcon("menu/icon_buff01.png", corner + Vec2{-150, 0}, Z_BONUS);
     setIcon2Label();
 }
 
 void ResultLayer::setNutLabel()
 {
-    m_pNutLabel->setText(grouped(m_nNutNow));
-    centreRow(m_pWin->x(), GEM_GAP, {m_pNutIcon, m_pNutLabel});
+    showGems(m_pNutIcon, m_pNutLabel, m_nNutNow, m_pWin->x());
 }
 
 void ResultLayer::setIcon1Label()
@@ -247,7 +235,8 @@ void ResultLayer::roopStep()
         break;
     case RESULT_STEP_BOSS_REWARD:
         setBossClear();
-        payBossReward();
+        replaceBoss();
+        g_GData->m_bBossNew = true;
         m_nResultStep = RESULT_STEP_DONE;
         break;
     default:
@@ -262,15 +251,6 @@ void ResultLayer::stampBoss()
     GameSharing::UnlockAchivement(ACH_BOSS_KILL);
     unlockExactly(FAMOUS_BOSSES, g_GData->m_nBossType);
     GameSharing::UnlockAchivementnum(ACH_BOSS_KILLS, 1);
-}
-
-void ResultLayer::payBossReward()
-{
-    g_GData->bossRewardGet(currentBoss().m_nRewardType, currentBoss().m_nReward);
-    g_GData->m_nBossType = g_GameDB->newBoss();
-    g_GData->m_nBossNowHp = currentBoss().m_nMaxHp;
-    g_GData->bossSave();
-    g_GData->m_bBossNew = true;
 }
 
 void ResultLayer::touchDown(const Touch& touch)

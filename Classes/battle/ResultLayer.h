@@ -89,7 +89,6 @@ private:
     void prepareCounts();
     void roopStep();
     void stampBoss();
-    void payBossReward();
 
     bool takesTouches() const override { return m_nResultStep == RESULT_STEP_DONE && !m_bShareWait; }
     bool tracksMisses() const override { return false; }

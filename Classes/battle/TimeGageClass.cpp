@@ -19,11 +19,6 @@ constexpr struct {
 } FEVER_LEVELS[] = {{0, 2, WHITE}, {50, 4, GREEN}, {100, 6, {255, 0, 255}}};
 constexpr int TOP_FEVER_LEVEL = std::ssize(FEVER_LEVELS) - 1;
 
-void crop(Sprite* bar, Size full, float share)
-{
-    bar->setTextureRect({0, 0, full.width * share, full.height});
-}
-
 void countDown(ProgressBar* bar, float seconds, std::function<void(Node*)> ended)
 {
     bar->setPercent(100);
@@ -53,7 +48,7 @@ void TimeGageClass::initImg()
     m_pChargeBarBg = m_pLayer->addSprite("atkmode/combo_bar_bg.png", {centre - 125, 500}, HIDDEN_BAR);
     m_pFeverBar = addCountdown("atkmode/combo_bar.png", m_pChargeBarBg);
     m_pChargeBar = m_pLayer->addSprite("atkmode/combo_bar.png", m_pChargeBarBg->position(), HIDDEN_BAR);
-    crop(m_pChargeBar, CHARGE_BAR, 0);
+    showShare(m_pChargeBar, CHARGE_BAR, 0);
 }
 
 ProgressBar* TimeGageClass::addCountdown(const char* path, const Sprite* track)
@@ -94,7 +89,7 @@ void TimeGageClass::hastenDrain()
 
 void TimeGageClass::showTime()
 {
-    crop(m_pTimeBar, TIME_BAR, m_fTime);
+    showShare(m_pTimeBar, TIME_BAR, m_fTime);
 }
 
 void TimeGageClass::setBombTime()
@@ -119,7 +114,7 @@ void TimeGageClass::showCharge()
 {
     const float ratio = static_cast<float>(m_nFeverCharge) / static_cast<float>(chargeNeeded());
     m_pLayer->setBtnEff1(ratio);
-    crop(m_pChargeBar, CHARGE_BAR, ratio);
+    showShare(m_pChargeBar, CHARGE_BAR, ratio);
 }
 
 void TimeGageClass::restartCharge(int level)

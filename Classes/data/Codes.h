@@ -70,6 +70,7 @@ constexpr bool isWholeAbility(int ability)
 
 constexpr int CREATURE_COUNT = 12;
 constexpr int BOSS_COUNT = 20;
+constexpr int BOSS_TOP_RANK = 6;
 constexpr int BOSS_REWARD_NUT = 0; ///< the only kind of kill reward
 
 // Indices into g_fontName.

@@ -18,6 +18,8 @@ struct CreatureData {
     int m_bFly; ///< 1: hovers instead of breathing
     float m_fUpRate;
     float m_fUpRateStep;
+
+    int powerAt(int level) const { return m_nBasePower + (level - 1) * m_nPowerPerLevel; }
 };
 
 struct PartsData {

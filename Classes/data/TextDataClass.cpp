@@ -14,6 +14,7 @@ struct TextRow {
 
 // English, Korean, Spanish, Portuguese, Arabic, Turkish, Traditional Chinese. A slot without a row is empty.
 // Captions neither wrap nor shrink, so a translation has to be about as narrow as the English.
+// The Arabic rate captions start with a left-to-right mark, which keeps the colon after them next to the number.
 // clang-format off
 constexpr TextRow textTable[] = {
     {TEXT_POWER, {"Power", "전투력", "Poder", "Poder", "القوة", "Güç", "戰鬥力"}},
@@ -56,7 +57,7 @@ constexpr TextRow textTable[] = {
     {TEXT_IN_USE, {"In use", "사용 중", "En uso", "Em uso", "مفعّل", "Etkin", "使用中"}},
     {TEXT_EVOLUTION, {"Evolution", "진화", "Evolución", "Evolução", "التحول", "Evrim", "進化"}},
     {TEXT_RANK_UP_RATE,
-     {"Success Rate", "성공 확률", "Prob. de éxito", "Taxa de êxito", "نسبة النجاح", "Başarı oranı", "成功率"}},
+     {"Success Rate", "성공 확률", "Prob. de éxito", "Taxa de êxito", "\u200Eنسبة النجاح", "Başarı oranı", "成功率"}},
     {TEXT_SUCCESS, {"SUCCESS", "성공", "ÉXITO", "SUCESSO", "نجاح", "BAŞARILI", "成功"}},
     {TEXT_FAILURE, {"FAILURE", "실패", "FALLO", "FALHA", "فشل", "OLMADI", "失敗"}},
     {TEXT_OK, {"Confirm", "확인", "Aceptar", "OK", "تأكيد", "Tamam", "確認"}},
@@ -66,7 +67,7 @@ constexpr TextRow textTable[] = {
     {TEXT_SUB_ABILITY,
      {"Sub ability", "보조 능력", "Atributo extra", "Atributo extra", "القدرة الفرعية", "Yan yetenek", "附加能力"}},
     {TEXT_LEVEL_UP_RATE,
-     {"Success Rate", "성공 확률", "Prob. de éxito", "Taxa de êxito", "نسبة النجاح", "Başarı oranı", "成功率"}},
+     {"Success Rate", "성공 확률", "Prob. de éxito", "Taxa de êxito", "\u200Eنسبة النجاح", "Başarı oranı", "成功率"}},
     {TEXT_EMPTY_SLOT, {"Empty", "비어 있음", "Vacío", "Vazio", "فارغ", "Boş", "空"}},
     {TEXT_MAX, {"Max", "최대", "Máx.", "Máx.", "الأقصى", "Maks.", "最高"}},
     {TEXT_RECOVER_INSTANTLY,

@@ -270,7 +270,7 @@ void MenuLayer::setEnergyGage()
 {
     const float share = static_cast<float>(g_GData->m_nStaminaView) / MenuScene::getTotalValue(PARTS_ARMOR);
     // A re-rolled sub-option can lower the maximum below the stamina that is left.
-    m_pStaminaBar->setTextureRect({0, 0, std::min(share, 1.0f) * STAMINA_BAR.width, STAMINA_BAR.height});
+    showShare(m_pStaminaBar, STAMINA_BAR, std::min(share, 1.0f));
     m_pStaminaLabel->setText(formatted("%d%%", toInt(share * 100)));
 }
 

@@ -65,15 +65,12 @@ void MenuScene::initImg()
                             {.size = 80, .outline = 5, .z = Z_BAR, .anchor = LEFT, .color = DARK_YELLOW});
     setNutLabel();
 
-    constexpr SpriteLook ICON{.z = Z_BAR, .frame = {125, 125}};
-    constexpr TextLook ICON_TEXT{.size = 40, .outline = 2, .z = Z_BAR_TEXT, .color = YELLOW};
-    m_pIcon1 = addSprite("menu/icon_buff02.png", {winWidth() - 90, barY}, ICON);
-    m_pIcon1Label = addNumber("", m_pIcon1->position() + Vec2{0, -30}, ICON_TEXT);
+    std::tie(m_pIcon1, m_pIcon1Label) = addBonusIcon("menu/icon_buff02.png", {winWidth() - 90, barY}, Z_BAR);
     m_pIcon1TimeLabel = addNumber("", m_pIcon1->position() + Vec2{0, -95},
                                   {.size = 45, .outline = 3, .z = Z_BAR_TEXT, .color = YELLOW, .hidden = true});
     setIcon1Label();
-    m_pIcon2 = addSprite("menu/icon_buff01.png", m_pIcon1->position() + Vec2{-160, 0}, ICON);
-    m_pIcon2Label = addNumber("", m_pIcon2->position() + Vec2{0, -30}, ICON_TEXT);
+    std::tie(m_pIcon2, m_pIcon2Label) =
+        addBonusIcon("menu/icon_buff01.png", m_pIcon1->position() + Vec2{-160, 0}, Z_BAR);
     setIcon2Label();
 
     m_pMenuLayer = add(MenuLayer::create(), Z_MAIN_PANEL);
@@ -105,17 +102,12 @@ void MenuScene::grantTutorialGems()
 
 float MenuScene::getTotalValue(int kind)
 {
-    if (kind == UPGRADE_CREATURE) {
-        const CreatureData& creature = currentCreature();
-        const int base = creature.m_nBasePower + (g_GData->m_nLevel - 1) * creature.m_nPowerPerLevel;
-        return (static_cast<float>(base) + g_GData->getPartsSubSum(kind)) *
-               (g_GameDB->getBonusPower(g_GData->m_bMedal[MEDAL_RING]) / 100 + 1);
-    }
+    if (kind == UPGRADE_CREATURE)
+        return withRings(static_cast<float>(creaturePower()) + g_GData->getPartsSubSum(kind));
     if (kind < 0 || kind >= PARTS_COUNT)
         return 0;
-    const float base = kind == PARTS_FOREARM ? 5.0f : kind == PARTS_ARMOR ? 1000.0f : 0.0f;
-    return g_GameDB->getPartsValue(kind, g_GData->m_nPartsRank[kind], g_GData->m_nPartsLevel[kind]) +
-           g_GData->getPartsSubSum(kind) + base;
+    const float base = kind == PARTS_FOREARM ? BASE_CRITICAL : kind == PARTS_ARMOR ? 1000.0f : 0.0f;
+    return gearValue(kind) + g_GData->getPartsSubSum(kind) + base;
 }
 
 void MenuScene::refillStamina()
@@ -131,10 +123,9 @@ void MenuScene::setNutLabel()
 
 void MenuScene::setIcon1Label()
 {
-    const bool boosted = g_GData->m_fMultiple > 1;
     showBoost(m_pIcon1, m_pIcon1Label, g_GData->m_fMultiple);
-    m_pIcon1TimeLabel->setVisible(boosted);
-    if (boosted)
+    m_pIcon1TimeLabel->setVisible(isBoosted());
+    if (isBoosted())
         setIcon1TimeLabel();
 }
 

@@ -11,8 +11,7 @@ namespace {
 
 enum Z { Z_WINDOW, Z_LINE, Z_BOX, Z_GLOW, Z_PICTURE, Z_TEXT, Z_BUTTON, Z_CAPTION, Z_HAND, Z_RING };
 
-constexpr Grid STARS{.first = {160, -115}, .step = {80, 0}, .columns = PARTS_RANK_COUNT}; // from the picture
-constexpr Grid SUB_ROWS{.first = {-350, -100}, .step = {0, -95}};                         // from their heading
+constexpr Grid SUB_ROWS{.first = {-350, -100}, .step = {0, -95}}; // from their heading
 
 /// Up to the window's frame, which the longest gear names would cross.
 constexpr float NAME_ROOM = 595;
@@ -20,12 +19,6 @@ constexpr float NAME_ROOM = 595;
 constexpr Color EMPTY_GREY{80, 80, 80};
 constexpr int TAG_EMPTY = 0;
 constexpr int TAG_FILLED = 1;
-
-/// Where a text goes that follows `label` on its line.
-Vec2 after(const TextLabel* label, float gap)
-{
-    return label->position() + Vec2{gap + label->width(), 0};
-}
 
 } // namespace
 
@@ -87,9 +80,8 @@ void PartsInfoLayer::addGear(Vec2 box)
     m_pMaxLevelLabel = addNumber(formatted("/%d", gear.m_nMaxLevel), after(m_pLevelLabel, 0) + Vec2{0, 3}, yellow(50));
 
     m_pRankBatch = addBatch("menu/info_rank.png", Z_PICTURE);
-    for (int i = 0; i < PARTS_RANK_COUNT; ++i)
-        addCell(m_pRankBatch, box + STARS[i],
-                {.anchor = BOTTOM_LEFT, .frame = {108, 108}, .column = i <= m_nCurRank ? 1 : 0, .scale = 0.75f});
+    const Grid stars{.first = box + Vec2{160, -115}, .step = {80, 0}, .columns = PARTS_RANK_COUNT};
+    addStars(m_pRankBatch, stars, m_nCurRank + 1, {.anchor = BOTTOM_LEFT, .frame = {108, 108}, .scale = 0.75f});
 }
 
 void PartsInfoLayer::addAbilities()
@@ -97,7 +89,7 @@ void PartsInfoLayer::addAbilities()
     const auto line = [](int size, Color color) {
         return TextLook{.size = size, .outline = 4, .z = Z_TEXT, .anchor = LEFT, .color = color};
     };
-    const float value = g_GameDB->getPartsValue(m_nPartsType, m_nCurRank, m_nCurLevel);
+    const float value = gearValue(m_nPartsType);
     m_pMainNameLabel = addText(TEXT_ABILITY_PLAY_TIME + m_nPartsType, m_pMainTitleLabel->position() + Vec2{-390, -100},
                                line(50, WHITE));
     m_pMainValueLabel = addNumber(abilityText(m_nPartsType, value), after(m_pMainNameLabel, 15), line(60, YELLOW));

@@ -93,13 +93,13 @@ void PartsLayer::addTotals()
     const Vec2 win = m_pWin->position();
     m_pPowerLabel = addText(TEXT_PARTS_POWER, win + Vec2{-430, -480},
                             {.size = 60, .outline = 5, .z = Z_TEXT, .anchor = LEFT, .color = ORANGE});
-    m_pPowerNumLabel = addNumber("", m_pPowerLabel->position() + Vec2{m_pPowerLabel->width() + 20, 0},
+    m_pPowerNumLabel = addNumber("", after(m_pPowerLabel, 20),
                                  {.size = 60, .outline = 5, .z = Z_TEXT, .anchor = LEFT, .color = YELLOW});
     for (int i = 0; i < PARTS_COUNT; ++i) {
         const Vec2 place = win + ABILITIES[i];
         m_pInfoNameLabel[i] =
             addText(TEXT_ABILITY_PLAY_TIME + i, place, {.size = 40, .outline = 3, .z = Z_TEXT, .anchor = LEFT});
-        m_pInfoNumLabel[i] = addNumber("", place + Vec2{m_pInfoNameLabel[i]->width() + 10, 0},
+        m_pInfoNumLabel[i] = addNumber("", after(m_pInfoNameLabel[i], 10),
                                        {.size = 40, .outline = 3, .z = Z_TEXT, .anchor = LEFT, .color = YELLOW});
     }
     setInfoLabel();

@@ -95,10 +95,9 @@ bool UpgradeLayer::rePartsUpgrade()
 
 bool UpgradeLayer::payAndPulse(int price, const Pulse& pulse)
 {
-    if (g_GData->m_nNut < static_cast<unsigned>(price))
+    if (!pay(price))
         return false;
     m_bUpgrading = true;
-    g_GData->getNut(-price);
     showPhase(PULSING);
 
     const Action beat =

@@ -80,8 +80,7 @@ float UpgradeLayer::valueAt(int tier, int level) const
 {
     if (!isCreature())
         return g_GameDB->getPartsValue(m_nType, tier, level);
-    const CreatureData& creature = g_GameDB->m_CreatureData[tier];
-    return static_cast<float>(creature.m_nBasePower + (level - 1) * creature.m_nPowerPerLevel);
+    return static_cast<float>(g_GameDB->m_CreatureData[tier].powerAt(level));
 }
 
 const char* UpgradeLayer::nameAt(int tier) const
@@ -273,8 +272,7 @@ void UpgradeLayer::setEvLabel()
 
 void UpgradeLayer::showPrice(int price)
 {
-    m_pPriceLabel->setText(grouped(price));
-    centreRow(m_pWin->x(), 10, {m_pNutIcon, m_pPriceLabel});
+    showGems(m_pNutIcon, m_pPriceLabel, price, m_pWin->x());
 }
 
 void UpgradeLayer::showRate(int captionSlot, float rate)

@@ -21,7 +21,6 @@ enum Z {
     Z_HEADING
 };
 
-constexpr int STAR_COUNT = 6;
 constexpr Size STAR{81, 81};
 constexpr Size HP_BAR{668, 48};
 constexpr Color DEEP_ORANGE{255, 100, 0};
@@ -82,24 +81,20 @@ void BossLayer::copyBossRecord()
 
 void BossLayer::setBossRank()
 {
-    constexpr Grid STARS{.first = {0, 0}, .step = {STAR.width, 0}, .columns = STAR_COUNT};
+    constexpr Grid STARS{.first = {0, 0}, .step = {STAR.width, 0}, .columns = BOSS_TOP_RANK};
     m_pRankBatch->removeChildren();
-    for (int i = 0; i < STAR_COUNT; ++i)
-        addCell(m_pRankBatch, STARS[i], {.anchor = BOTTOM_LEFT, .frame = STAR, .column = i < m_nBossRank ? 1 : 0});
-    m_pRankBatch->setPosition(m_pWin->position() + Vec2{-STAR.width * STAR_COUNT / 2, 330});
+    addStars(m_pRankBatch, STARS, m_nBossRank, {.anchor = BOTTOM_LEFT, .frame = STAR});
+    m_pRankBatch->setPosition(m_pWin->position() + Vec2{-STAR.width * BOSS_TOP_RANK / 2, 330});
 }
 
 void BossLayer::setBossHp()
 {
-    m_pHpLabel->setText(grouped(g_GData->m_nBossNowHp) + " / " + grouped(m_nBossMaxHp));
-    const float share = static_cast<float>(g_GData->m_nBossNowHp) / static_cast<float>(m_nBossMaxHp);
-    m_pHpBar->setTextureRect({0, 0, share * HP_BAR.width, HP_BAR.height});
+    showBossHp(m_pHpBar, HP_BAR, m_pHpLabel);
 }
 
 void BossLayer::setRewardLabel()
 {
-    m_pRewardLabel->setText(grouped(m_nBossReward));
-    centreRow(m_pWin->x(), 10, {m_pRewardIcon[m_nBossRewardType], m_pRewardLabel});
+    showGems(m_pRewardIcon[m_nBossRewardType], m_pRewardLabel, m_nBossReward, m_pWin->x());
 }
 
 void BossLayer::setBossSprite()
@@ -112,19 +107,15 @@ void BossLayer::setBossSprite()
 
 void BossLayer::changeBoss()
 {
-    // A player who quit before a battle's result had paid for the kill is still owed the reward.
-    if (g_GData->m_nBossNowHp <= 0)
-        g_GData->bossRewardGet(currentBoss().m_nRewardType, currentBoss().m_nReward);
-    g_GData->m_nBossType = g_GameDB->newBoss();
+    // The boss can be a dead one, if the player quit before a battle's result had paid for the kill.
+    replaceBoss();
     copyBossRecord();
-    g_GData->m_nBossNowHp = m_nBossMaxHp;
     logLine("Qmx m_nBossType %d", g_GData->m_nBossType);
     logLine("Qmx m_sBossFileName %s", m_sBossFileName.c_str());
     logLine("Qmx m_sBossName %s", m_sBossName.c_str());
     logLine("Qmx m_nBossMaxHp %d", m_nBossMaxHp);
     logLine("Qmx m_nBossNowHp %d", g_GData->m_nBossNowHp);
     logLine("Qmx m_nBossRank %d", m_nBossRank);
-    g_GData->bossSave();
 
     setBossRank();
     setBossHp();

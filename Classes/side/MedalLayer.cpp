@@ -130,7 +130,7 @@ void MedalLayer::selectMedal(int index)
 
     const MedalData& medal = g_GameDB->m_MedalData[m_nMedalPage][index];
     m_pViewNameLabel->setText(textOf(TEXT_MEDAL_GEM + m_nMedalPage));
-    m_pViewValueLabel->setPosition(m_pViewNameLabel->position() + Vec2{m_pViewNameLabel->width() + 10, -15});
+    m_pViewValueLabel->setPosition(after(m_pViewNameLabel, 10) + Vec2{0, -15});
     m_pViewValueLabel->setText(bonusText(medal.m_fBonus));
 
     const bool sold = medal.m_nPrice >= 0;
@@ -154,10 +154,8 @@ void MedalLayer::noSelectMadal()
 
 bool MedalLayer::buyMedal()
 {
-    const int price = g_GameDB->m_MedalData[m_nMedalPage][m_nSelectMedal].m_nPrice;
-    if (g_GData->m_nNut < static_cast<unsigned>(price))
+    if (!pay(g_GameDB->m_MedalData[m_nMedalPage][m_nSelectMedal].m_nPrice))
         return false;
-    g_GData->getNut(-price);
     g_GData->buyMedal(m_nMedalPage, m_nSelectMedal);
     setItem(m_nMedalPage, m_nSelectMedal);
     setBuyBtn();

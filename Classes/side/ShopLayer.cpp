@@ -9,11 +9,6 @@ enum Z { Z_LINE = 1, Z_BACK, Z_TEXT, Z_ICON, Z_BUTTON, Z_CAPTION };
 constexpr int ROW_VIDEO = 0;
 constexpr Color IN_USE_GREY{180, 180, 180};
 
-bool isBoosted()
-{
-    return g_GData->m_fMultiple > 1;
-}
-
 } // namespace
 
 void ShopLayer::initImg()
@@ -31,7 +26,7 @@ void ShopLayer::initImg()
     m_pMultipleLabel = addNumber(formatted("x%d", toInt(m_fBonusMultiple)), icon + Vec2{10, -5}, ROW);
     m_pMultipleLabel->setColor(YELLOW);
     m_pMinuteLabel = addNumber(formatted("%d", m_nBonusMinute), icon + Vec2{180, -5}, ROW);
-    m_pMinLabel = addText(TEXT_MINUTES, m_pMinuteLabel->position() + Vec2{m_pMinuteLabel->width(), 0}, ROW);
+    m_pMinLabel = addText(TEXT_MINUTES, after(m_pMinuteLabel, 0), ROW);
 
     const Vec2 button = win + Vec2{280, 320};
     m_pBtnBatch = addBatch("menu/btn_shop_buy.png", Z_BUTTON);

@@ -75,10 +75,9 @@ protected:
     static std::string textsOf(const Node* layer)
     {
         std::string line;
-        for (const auto& child : layer->children()) {
-            const auto* label = dynamic_cast<TextLabel*>(child.get());
-            if (label && label->isShown() && !label->text().empty())
-                line += (line.empty() ? "" : "|") + label->text();
+        for (const std::string& text : texts(layer)) {
+            if (!text.empty())
+                line += (line.empty() ? "" : "|") + text;
         }
         return line;
     }

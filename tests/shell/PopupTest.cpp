@@ -33,16 +33,6 @@ protected:
         stepUntil([] { return !popup(); }, 30);
         return g_GData->m_nPopupResult;
     }
-
-    static Lines textsOf(const PopupLayer* dialog)
-    {
-        Lines found;
-        for (const TextLabel* label : all<TextLabel>()) {
-            if (label->parent() == dialog)
-                found.push_back(label->text());
-        }
-        return found;
-    }
 };
 
 TEST_F(PopupTest, TenFramesInTenFramesOutThenTheAnswerWaitsForItsOwner)
@@ -192,7 +182,7 @@ TEST_F(PopupTest, TheTablesAndTutorialsShowTheirTextsAndCloseOnTheirOneButton)
     };
     for (const auto& [variant, id, shown] : cases) {
         (open()->*variant)();
-        EXPECT_EQ(textsOf(popup()), shown);
+        EXPECT_EQ(texts(popup()), shown);
         step(10);
         tap({540, BOTTOM_EDGE + 125});
         awaitAnswer();
@@ -219,7 +209,7 @@ TEST_F(PopupTest, ASubOptionReadsAsOneCentredLineInItsGradesColour)
         open()->setPopup_NewSubOption(option.type, option.grade, 12.9f);
         const TextLabel* name = popup()->m_pOptName;
         const TextLabel* value = popup()->m_pOptValue;
-        EXPECT_EQ(textsOf(popup()), (Lines{"Confirm", "New option", option.name, option.value}));
+        EXPECT_EQ(texts(popup()), (Lines{"Confirm", "New option", option.name, option.value}));
         EXPECT_EQ(name->color(), option.color);
         EXPECT_FLOAT_EQ(value->x(), name->x() + name->width() + 10);
         EXPECT_FLOAT_EQ(name->x() + value->x() + value->width(), 1080);

@@ -119,11 +119,11 @@ Vec2 Headless::centreOf(const Node* node)
     return node->toScene()({node->width() / 2, node->height() / 2});
 }
 
-Lines Headless::texts()
+Lines Headless::texts(const Node* parent)
 {
     Lines shown;
     for (const TextLabel* label : all<TextLabel>()) {
-        if (label->isShown())
+        if (label->isShown() && (!parent || label->parent() == parent))
             shown.push_back(label->text());
     }
     return shown;

@@ -70,8 +70,8 @@ public:
         const std::vector<T*> found = all<T>();
         return found.empty() ? nullptr : found.back();
     }
-    /// Of the labels that are shown.
-    static Lines texts();
+    /// Of the labels that are shown, back to front; with `parent`, of its own children only.
+    static Lines texts(const engine::Node* parent = nullptr);
     /// The asset path of its picture.
     static std::string pictureOf(const engine::Sprite* sprite);
 

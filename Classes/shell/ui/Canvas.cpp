@@ -53,6 +53,14 @@ Sprite* Canvas::addCell(SpriteBatch* batch, Vec2 position, const SpriteLook& loo
     return place(batch, make<Sprite>(batch->texture()), position, look);
 }
 
+void Canvas::addStars(SpriteBatch* batch, const Grid& row, int lit, SpriteLook look)
+{
+    for (int i = 0; i < row.columns; ++i) {
+        look.column = i < lit ? 1 : 0;
+        addCell(batch, row[i], look);
+    }
+}
+
 Sprite* Canvas::addSprite(const SpriteBatch* batch, Vec2 position, const SpriteLook& look)
 {
     return place(this, make<Sprite>(batch->texture()), position, look);
@@ -78,6 +86,12 @@ void Canvas::replaceText(TextLabel*& label, int slot, const TextLook& look)
 {
     label->removeFromParent();
     label = addText(slot, label->position(), look);
+}
+
+std::pair<Sprite*, TextLabel*> Canvas::addBonusIcon(std::string_view path, Vec2 position, int z)
+{
+    return {addSprite(path, position, {.z = z, .frame = {125, 125}}),
+            addNumber("", position + Vec2{0, -30}, {.size = 40, .outline = 2, .z = z + 1, .color = YELLOW})};
 }
 
 ParticleEffect* Canvas::addParticles(std::string_view path, Vec2 position, int z, float scale)

@@ -2,6 +2,8 @@
 
 #include "Classes/shell/ui/Looks.h"
 
+#include <tuple>
+
 struct SpriteLook {
     int z = 0;
     Vec2 anchor = CENTRE;
@@ -48,6 +50,8 @@ public:
     SpriteBatch* addBatch(std::string_view path, int z);
     /// A sprite of the batch's picture, as a child of the batch.
     static Sprite* addCell(SpriteBatch* batch, Vec2 position, const SpriteLook& look = {});
+    /// A star in each column of `row`; the first `lit` of them show the sheet's second frame.
+    static void addStars(SpriteBatch* batch, const Grid& row, int lit, SpriteLook look);
     /// A sprite of the batch's picture, as a child of this layer.
     Sprite* addSprite(const SpriteBatch* batch, Vec2 position, const SpriteLook& look = {});
 
@@ -57,6 +61,9 @@ public:
     TextLabel* addNumber(std::string_view text, Vec2 position, TextLook look);
     /// Puts a new label in the place of an old one, as after a change of language.
     void replaceText(TextLabel*& label, int slot, const TextLook& look);
+
+    /// The icon of a gem bonus, and one z above it an empty label for its value.
+    std::pair<Sprite*, TextLabel*> addBonusIcon(std::string_view path, Vec2 position, int z);
 
     /// It removes itself when it has finished.
     ParticleEffect* addParticles(std::string_view path, Vec2 position, int z, float scale = 1);

@@ -48,6 +48,30 @@ void centreRow(float centreX, float gap, std::initializer_list<Node*> nodes)
     }
 }
 
+Vec2 after(const TextLabel* label, float gap)
+{
+    return label->position() + Vec2{label->width() + gap, 0};
+}
+
+void showGems(Sprite* icon, TextLabel* label, int amount, float centreX)
+{
+    label->setText(grouped(amount));
+    centreRow(centreX, 10, {icon, label});
+}
+
+void showShare(Sprite* bar, Size full, float share)
+{
+    bar->setTextureRect({0, 0, full.width * share, full.height});
+}
+
+void showBossHp(Sprite* bar, Size full, TextLabel* label)
+{
+    const int left = g_GData->m_nBossNowHp;
+    const int most = currentBoss().m_nMaxHp;
+    label->setText(grouped(left) + " / " + grouped(most));
+    showShare(bar, full, static_cast<float>(left) / static_cast<float>(most));
+}
+
 void breathe(Node* node, int& phase, const Breath& breath)
 {
     const float step = phase == 0 ? breath.step : -breath.step;

@@ -2,8 +2,7 @@
 
 // How the pieces of a screen look and move, wherever they stand.
 
-#include "Classes/data/GDataClass.h"
-#include "Classes/data/GameDBClass.h"
+#include "Classes/data/Player.h"
 #include "Classes/data/TextDataClass.h"
 #include "Classes/shell/Common.h"
 #include "engine/Engine.h"
@@ -61,22 +60,6 @@ const char* nameOf(const Record& record)
     return record.m_sName[g_TD->nameLanguage()];
 }
 
-inline const CreatureData& currentCreature()
-{
-    return g_GameDB->m_CreatureData[g_GData->m_nEvolution];
-}
-
-inline const BossData& currentBoss()
-{
-    return g_GameDB->m_BossData[g_GData->m_nBossType];
-}
-
-/// Gear counts, and can be raised, from the third evolution on.
-inline bool isGearUnlocked()
-{
-    return g_GData->m_nEvolution >= 3;
-}
-
 inline bool effectsAreOn()
 {
     return g_GData->m_bOptFlag[OPT_EFFECT];
@@ -106,6 +89,15 @@ void discard(T*& node)
 /// Lines up nodes that are anchored at their left edge, centred on `centreX`, with `gap` after the first.
 /// Only the first one's scale counts: it may be an icon.
 void centreRow(float centreX, float gap, std::initializer_list<Node*> nodes);
+/// Where a text goes that follows `label` on its line. Both are anchored at their left edge.
+Vec2 after(const TextLabel* label, float gap);
+/// A gem and a grouped amount, as a row centred on `centreX`.
+void showGems(Sprite* icon, TextLabel* label, int amount, float centreX);
+
+/// Shows the left `share` of a bar whose picture is `full`.
+void showShare(Sprite* bar, Size full, float share);
+/// What is left of the current boss, as a bar and in numbers.
+void showBossHp(Sprite* bar, Size full, TextLabel* label);
 
 /// Squash and stretch by the frame: the height changes by `step` and the width by half of it the other way.
 struct Breath {
