@@ -42,8 +42,8 @@ constexpr Translations creatureNames[CREATURE_COUNT] = {
     {"창술사", "حامل الرمح"},
     {"서큐버스", "الفاتنة"},
     {"해적선장", "قائد القراصنة"},
-    {"궁수", "رامي السهام", "Arquero", "Arqueiro"},
-    {"SS.오리지널", "إس إس أصلي"},
+    {"궁수", "الرامي", "Arquero", "Arqueiro"},
+    {"SS.오리지널", "SS أصلي"},
     {"대천사", "الملاك الرئيسي", "Arcángel", "Arcanjo"},
 };
 

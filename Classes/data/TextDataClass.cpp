@@ -95,7 +95,7 @@ constexpr TextRow textTable[] = {
     {TEXT_DEFEAT, {"Defeat", "패배", "Derrota", "Derrota", "هزيمة", "Yenilgi", "落敗"}},
     {TEXT_TIE, {"Tie", "무승부", "Empate", "Empate", "تعادل", "Berabere", "平手"}},
     {TEXT_START, {"Start", "시작", "Jugar", "Jogar", "ابدأ", "Başla", "開始"}},
-    {TEXT_PARTS_SHOULDER, {"Shoulder", "견갑", "Hombrera", "Ombreira", "الكتف", "Omuzluk", "護肩"}},
+    {TEXT_PARTS_SHOULDER, {"Shoulder", "견갑", "Hombro", "Ombreira", "الكتف", "Omuzluk", "護肩"}},
     {TEXT_PARTS_HELM, {"Helm", "투구", "Yelmo", "Elmo", "الخوذة", "Miğfer", "頭盔"}},
     {TEXT_PARTS_FOREARM, {"Forearm", "완갑", "Brazal", "Braçal", "الساعد", "Kolçak", "護臂"}},
     {TEXT_PARTS_ARMOR, {"Armor", "갑옷", "Coraza", "Couraça", "الدرع", "Zırh", "盔甲"}},

@@ -144,7 +144,8 @@ Typesetter::LineEnd Typesetter::appendShaped(std::u32string_view line, const std
     return end;
 }
 
-std::vector<std::u32string_view> Typesetter::wrap(std::u32string_view text, const std::string& path, float widthInEms)
+std::vector<std::u32string_view> Typesetter::wrap(std::u32string_view text, const std::string& path, float widthInEms,
+                                                  bool splitsWords)
 {
     const std::vector<utf32_t> codes(text.begin(), text.end());
     std::vector<char> breakAfter(text.size());
@@ -156,10 +157,13 @@ std::vector<std::u32string_view> Typesetter::wrap(std::u32string_view text, cons
     std::vector<PlacedGlyph> unused;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = start;
+        bool inFirstWord = true;
         for (std::size_t next = start + 1; next <= text.size(); ++next) {
             const bool must = next == text.size() || breakAfter[next - 1] == LINEBREAK_MUSTBREAK;
             const bool may = breakAfter[next - 1] == LINEBREAK_ALLOWBREAK && !(isHangul(next - 1) && isHangul(next));
-            if (!must && !may)
+            const bool splits = splitsWords && inFirstWord;
+            inFirstWord = inFirstWord && !may;
+            if (!must && !may && !splits)
                 continue;
             const std::u32string_view longer = withoutTrailingSpace(text.substr(start, next - start));
             if (end > start && appendShaped(longer, path, unused).width > widthInEms)
@@ -181,7 +185,8 @@ void Typesetter::layOutInBox(std::u32string_view text, const TextStyle& style, T
     layout.size = style.box;
     for (int fontSize = style.size;; fontSize = fontSize * 7 / 8) {
         const auto em = static_cast<float>(fontSize);
-        std::vector<std::u32string_view> lines = wrap(text, style.font, room / em);
+        // A word that is too long for a line even at half the size is split, so that it stays legible and inside.
+        std::vector<std::u32string_view> lines = wrap(text, style.font, room / em, fontSize * 2 < style.size);
         if (lines.empty())
             lines.emplace_back();
         const float height = static_cast<float>(lines.size()) * LINE_HEIGHT * em;

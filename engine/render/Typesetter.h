@@ -65,7 +65,8 @@ private:
     /// These append one line's glyphs from pen (0, 0), in ems.
     bool appendNumber(std::string_view text, const std::string& path, std::vector<PlacedGlyph>& glyphs, LineEnd& end);
     LineEnd appendShaped(std::u32string_view line, const std::string& path, std::vector<PlacedGlyph>& glyphs);
-    std::vector<std::u32string_view> wrap(std::u32string_view text, const std::string& path, float widthInEms);
+    std::vector<std::u32string_view> wrap(std::u32string_view text, const std::string& path, float widthInEms,
+                                          bool splitsWords);
     void layOutInBox(std::u32string_view text, const TextStyle& style, TextLayout& layout);
 
     std::filesystem::path m_folder;

@@ -189,7 +189,8 @@ TEST_F(NodesTest, ABoxWrapsAndShrinksWhatIsTooMuchForIt)
         {"one line", 1, false},
         {"two short lines here", 2, false},
         {"這是一段沒有空格的文字", 2, false},
-        {"averyveryverylongwordwithoutanybreak", 1, true},
+        {"averylongunbrokenword", 1, true},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 3, true},
     };
     for (const auto& [text, lines, shrunk] : cases) {
         const TextLayout& layout = make<TextLabel>(text, TextStyle{LATIN, 50, 3, {400, 130}})->layout();
