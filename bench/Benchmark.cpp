@@ -88,13 +88,13 @@ void awaitPixels(SDL_Renderer* renderer)
 /// One frame's calls to SDL, ready to be made again with nothing of ours in between.
 class Recording {
 public:
-    void record(const DrawList& list, SdlRenderer& renderer)
+    void record(const DrawList& list)
     {
         const auto* first = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
         m_vertices.assign(first, first + list.vertices().size());
         m_calls.clear();
         for (const auto& [material, firstQuad, quads] : list.batches())
-            m_calls.push_back({material.texture ? renderer.textureFor(material) : nullptr,
+            m_calls.push_back({material.texture ? SdlRenderer::textureFor(material) : nullptr,
                                material.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, firstQuad,
                                static_cast<int>(quads)});
         for (int index = static_cast<int>(m_indices.size()); index < std::ssize(m_vertices) * 6 / 4; ++index)
@@ -180,6 +180,8 @@ public:
         g_GData->m_nBossType = 17;
         g_GData->m_nBossNowHp = currentBoss().m_nMaxHp;
         std::ranges::fill(g_GData->m_nPartsRank, 5);
+        g_GData->m_nBattleMode = BATTLE_HARD;
+        drawNextFrame();
     }
 
     void measureWholeFrame()
@@ -192,7 +194,7 @@ public:
         for (int frame = -120; frame < 360; ++frame) {
             fever.prepare();
             const double ours = msFor([this] { drawNextFrame(); });
-            recording.record(runtime().buildFrame(PICTURE), m_window.renderer());
+            recording.record(runtime().buildFrame(PICTURE));
             const double bare = msFor([&] {
                 recording.replay(sdl);
                 awaitPixels(sdl);
@@ -267,14 +269,8 @@ public:
         Samples battles;
         double afterTen = 0;
         for (int round = 1; round <= 200; ++round) {
-            lobbies.push_back(msFor([this] {
-                m_game.toLobby();
-                drawNextFrame();
-            }));
-            battles.push_back(msFor([this] {
-                m_game.toBattle(BATTLE_HARD);
-                drawNextFrame();
-            }));
+            lobbies.push_back(msToChangeTo(SCENE_MENU));
+            battles.push_back(msToChangeTo(SCENE_BATTLE));
             BattlePlayer player(m_game, FRAMES_PER_PRESS);
             player.hit(30);
             player.giveUp();
@@ -296,14 +292,13 @@ public:
     /// The peak comes when the lobby has all its side screens cached and leaves for a battle.
     void measurePeak(double bareWindow)
     {
-        m_game.toLobby();
+        msToChangeTo(SCENE_MENU);
         for (const int code : {LAYER_BOSS, LAYER_MEDAL, LAYER_PARTS, LAYER_UPGRADE, LAYER_SHOP, LAYER_OPT, LAYER_DIC}) {
             m_game.openSideScreen(code);
             drawNextFrame();
             m_game.back();
         }
-        m_game.toBattle(BATTLE_HARD);
-        drawNextFrame();
+        msToChangeTo(SCENE_BATTLE);
         const double peak = megabytes("VmHWM:");
         printRow("peak memory above a bare SDL window",
                  formatted("%.0f MB (%.0f - %.0f MB)", peak - bareWindow, peak, bareWindow), "<= 100",
@@ -316,6 +311,22 @@ private:
         m_game.step();
         runtime().drawFrame();
         awaitPixels(m_window.renderer().handle());
+    }
+
+    /// From the leave code to the new scene's first frame. The fade is stepped through without waiting, so
+    /// it hides none of the loading.
+    double msToChangeTo(int scene)
+    {
+        const Scene* old = scenes().runningScene();
+        Game::find<SceneScreen>()->m_nNextScene = scene;
+        const double ms = msFor([&] {
+            m_game.stepUntil([] { return !scenes().takesInput(); });
+            drawNextFrame();
+            m_game.stepUntil([old] { return scenes().runningScene() != old; });
+            drawNextFrame();
+        });
+        m_game.stepUntil([] { return scenes().takesInput(); });
+        return ms;
     }
 
     Window m_window = openWindow();
@@ -387,12 +398,13 @@ void measureAll()
     printRow("launch to first frame", formatted("%.0f ms", median(launches)), "<= 500", median(launches) <= 500);
 
     Benchmark benchmark;
+    // Memory first: the other measurements jump from battle to battle undrawn, which no player can.
+    benchmark.measureRounds();
+    benchmark.measurePeak(bareWindow);
     benchmark.measureWholeFrame();
     benchmark.measureSteps();
     benchmark.measurePresses();
     benchmark.measureIdleLobby();
-    benchmark.measureRounds();
-    benchmark.measurePeak(bareWindow);
 }
 
 } // namespace

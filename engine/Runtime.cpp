@@ -52,7 +52,7 @@ void post(std::function<void()> work)
 }
 
 Runtime::Runtime(Application& application, Platform& platform, Renderer& renderer)
-    : m_application(application), m_renderer(renderer), m_resources(platform.assetFolder, renderer)
+    : m_application(application), m_renderer(renderer), m_resources(platform.assetFolder)
 {
     g_runtime = this;
     setPlatform(&platform);
@@ -75,6 +75,8 @@ void Runtime::step()
 {
     if (!m_scenes.framesRun() || m_scenes.hasEnded())
         return;
+    // A frame late, so that a scene that has been left has given up the memory of its own pictures first.
+    m_resources.prepareNewTextures(m_renderer);
     takeCaptures();
     m_input.dispatch();
     for (const auto& work : g_mailbox.take())

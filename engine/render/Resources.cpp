@@ -28,8 +28,8 @@ Size pngSize(const std::filesystem::path& file)
 
 } // namespace
 
-Resources::Resources(const std::filesystem::path& folder, Renderer& renderer)
-    : m_folder(folder), m_renderer(renderer), m_particleShapes(paintParticleShapes()), m_typesetter(folder)
+Resources::Resources(const std::filesystem::path& folder)
+    : m_folder(folder), m_particleShapes(paintParticleShapes()), m_typesetter(folder)
 {
 }
 
@@ -43,7 +43,7 @@ std::shared_ptr<Texture> Resources::texture(std::string_view path)
     if (texture->size == Size{})
         logOnce("missing or broken picture: " + texture->file);
     else
-        m_renderer.prepare(*texture);
+        m_unprepared.push_back(texture);
     return m_textures.emplace(path, std::move(texture)).first->second;
 }
 
@@ -52,6 +52,13 @@ const ParticleDescription& Resources::particles(std::string_view path)
     if (const auto known = m_particles.find(path); known != m_particles.end())
         return known->second;
     return m_particles.emplace(path, ParticleDescription::load(m_folder / path)).first->second;
+}
+
+void Resources::prepareNewTextures(Renderer& renderer)
+{
+    for (const auto& texture : m_unprepared)
+        renderer.prepare(*texture);
+    m_unprepared.clear();
 }
 
 void Resources::purge()

@@ -15,7 +15,7 @@ class Renderer;
 /// once and stands in as something that shows nothing.
 class Resources {
 public:
-    Resources(const std::filesystem::path& folder, Renderer& renderer);
+    explicit Resources(const std::filesystem::path& folder);
 
     std::shared_ptr<Texture> texture(std::string_view path);
     const ParticleDescription& particles(std::string_view path);
@@ -23,13 +23,15 @@ public:
     Typesetter& typesetter() { return m_typesetter; }
     GlyphAtlas& glyphs() { return m_glyphs; }
 
+    /// Hands over the pictures that have been asked for since the last time.
+    void prepareNewTextures(Renderer& renderer);
     /// Lets go of all pictures. Each stays for as long as a sprite shows it.
     void purge();
 
 private:
     std::filesystem::path m_folder;
-    Renderer& m_renderer;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_textures;
+    std::vector<std::shared_ptr<Texture>> m_unprepared;
     std::map<std::string, ParticleDescription, std::less<>> m_particles;
     Texture m_particleShapes;
     Typesetter m_typesetter;

@@ -3,38 +3,39 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace engine {
-namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface surfaceOver(Picture& picture)
+void Picture::Freer::operator()(SDL_Surface* surface) const
 {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-                                               picture.width * 4, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+    SDL_FreeSurface(surface);
 }
 
-} // namespace
+Picture::Picture(int width, int height)
+    : Picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32))
+{
+}
+
+Picture::Picture(SDL_Surface* surface) : m_surface(surface)
+{
+    if (!surface)
+        return;
+    width = surface->w;
+    height = surface->h;
+    pixels = {static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(width) * height};
+}
 
 Picture Picture::load(const std::string& file)
 {
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!decoded)
-        return {};
-    Picture picture{decoded->w, decoded->h, std::vector<Pixel>(static_cast<std::size_t>(decoded->w) * decoded->h)};
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(picture).get(), nullptr) != 0)
-        return {};
-    return picture;
+    std::unique_ptr<SDL_Surface, Freer> decoded(IMG_Load(file.c_str()));
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return Picture(decoded.release());
 }
 
-bool Picture::savePng(const std::string& file)
+bool Picture::savePng(const std::string& file) const
 {
-    const Surface surface = surfaceOver(*this);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return m_surface && IMG_SavePNG(m_surface.get(), file.c_str()) == 0;
 }
 
 bool Picture::isOpaque() const
@@ -65,9 +66,8 @@ void Picture::spreadEdgeColors()
 
 Picture Picture::halved() const
 {
-    Picture half{(width + 1) / 2, (height + 1) / 2, {}};
-    half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
-    for (int y = 0; y < height; y += 2) {
+    Picture half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < 2 * half.height; y += 2) {
         for (int x = 0; x < width; x += 2) {
             const int right = std::min(x + 1, width - 1);
             const int below = std::min(y + 1, height - 1);
@@ -79,7 +79,7 @@ Picture Picture::halved() const
                 a += pixel.a;
             }
             const auto mean = [a](int sum) { return static_cast<std::uint8_t>(a > 0 ? sum / a : 0); };
-            half.pixels.push_back({mean(r), mean(g), mean(b), static_cast<std::uint8_t>((a + 2) / 4)});
+            half.at(x / 2, y / 2) = {mean(r), mean(g), mean(b), static_cast<std::uint8_t>((a + 2) / 4)};
         }
     }
     return half;

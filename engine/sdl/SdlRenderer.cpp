@@ -10,30 +10,50 @@
 #include <future>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, texel) == offsetof(SDL_Vertex, tex_coord));
 
-struct Decoded {
-    std::vector<Picture> sizes; ///< the picture and its reductions; none when the file is broken
-    bool opaque = false;
-};
+/// The picture and its reductions; none when the file is broken.
+using Decoded = std::vector<Picture>;
 
 Decoded decode(const std::string& file, int reductions)
 {
-    Decoded decoded;
+    Decoded sizes;
     if (Picture picture = Picture::load(file); !picture.pixels.empty()) {
-        decoded.opaque = picture.isOpaque();
-        decoded.sizes.push_back(std::move(picture));
+        sizes.push_back(std::move(picture));
         for (int i = 0; i < reductions; ++i)
-            decoded.sizes.push_back(decoded.sizes.back().halved());
+            sizes.push_back(sizes.back().halved());
     }
-    if (!decoded.opaque)
-        std::ranges::for_each(decoded.sizes, &Picture::spreadEdgeColors);
-    return decoded;
+    for (Picture& picture : sizes) {
+        if (!picture.isOpaque())
+            picture.spreadEdgeColors();
+    }
+    return sizes;
 }
+
+// Pictures are decoded on many threads and freed once uploaded. Left to itself, the GNU allocator would
+// keep that memory, and a separate store of it for each thread.
+#ifdef __GLIBC__
+void shareOneHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
+
+void giveBackFreedMemory()
+{
+    malloc_trim(0);
+}
+#else
+void shareOneHeap() {}
+void giveBackFreedMemory() {}
+#endif
 
 SDL_Rect wholePixels(const Rect& rect)
 {
@@ -59,6 +79,7 @@ struct SdlRenderer::Uploaded {
 
 SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay)
 {
+    shareOneHeap();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     m_renderer = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!m_renderer)
@@ -83,6 +104,8 @@ Size SdlRenderer::pictureSize(Size screen) const
 
 void SdlRenderer::prepare(Texture& texture)
 {
+    if (texture.rendererData)
+        return;
     const auto uploaded = std::make_shared<Uploaded>();
     if (texture.file.empty())
         uploaded->sizes.push_back(create(toInt(texture.size.width), toInt(texture.size.height)));
@@ -91,27 +114,31 @@ void SdlRenderer::prepare(Texture& texture)
     texture.rendererData = uploaded;
 }
 
-SDL_Texture* SdlRenderer::textureFor(const DrawList::Material& material)
+bool SdlRenderer::upload(Texture& texture)
 {
-    Texture& texture = *material.texture;
-    if (!texture.rendererData)
-        prepare(texture);
     auto& uploaded = *static_cast<Uploaded*>(texture.rendererData.get());
-    if (uploaded.decoding.valid()) {
-        for (const Picture& picture : uploaded.decoding.get().sizes) {
+    const bool decoded = uploaded.decoding.valid();
+    if (decoded) {
+        for (const Picture& picture : uploaded.decoding.get()) {
             uploaded.sizes.push_back(create(picture.width, picture.height));
             SDL_UpdateTexture(uploaded.sizes.back(), nullptr, picture.pixels.data(), picture.width * 4);
         }
         if (uploaded.sizes.empty())
             logOnce("missing or broken picture: " + texture.file);
+    } else if (texture.changedToRow > 0) {
+        uploadChangedRows(texture, uploaded.sizes.front());
     }
-    if (uploaded.sizes.empty())
-        return nullptr;
+    return decoded;
+}
 
-    SDL_Texture* target = uploaded.sizes[static_cast<std::size_t>(material.reduction)];
-    uploadChangedRows(texture, target);
-    SDL_SetTextureBlendMode(target, blendMode(material.blend));
-    return target;
+SDL_Texture* SdlRenderer::textureFor(const DrawList::Material& material)
+{
+    const auto& sizes = static_cast<Uploaded*>(material.texture->rendererData.get())->sizes;
+    if (sizes.empty())
+        return nullptr;
+    SDL_Texture* texture = sizes[static_cast<std::size_t>(material.reduction)];
+    SDL_SetTextureBlendMode(texture, blendMode(material.blend));
+    return texture;
 }
 
 SDL_Texture* SdlRenderer::create(int width, int height)
@@ -124,8 +151,6 @@ SDL_Texture* SdlRenderer::create(int width, int height)
 
 void SdlRenderer::uploadChangedRows(Texture& texture, SDL_Texture* target)
 {
-    if (texture.changedToRow == 0)
-        return;
     const SDL_Rect rows{0, texture.changedFromRow, toInt(texture.size.width),
                         texture.changedToRow - texture.changedFromRow};
     std::vector<Picture::Pixel> pixels(static_cast<std::size_t>(rows.w) * rows.h);
@@ -143,6 +168,18 @@ void SdlRenderer::draw(const DrawList& list)
         for (const int corner : {0, 1, 2, 0, 2, 3})
             m_quadIndices.push_back(4 * quad + corner);
     }
+
+    // All uploads first. One in mid-frame splits the frame, and a driver may hold on to the textures of
+    // the pieces for long after they are destroyed.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.material.texture)
+            prepare(*batch.material.texture);
+    }
+    bool anyDecoded = false;
+    for (const DrawList::Batch& batch : list.batches())
+        anyDecoded |= batch.material.texture && upload(*batch.material.texture);
+    if (anyDecoded)
+        giveBackFreedMemory();
 
     SDL_Rect viewport = wholePixels({0, 0, list.area().width, list.area().height});
     SDL_GetRendererOutputSize(m_renderer, &viewport.x, &viewport.y);
@@ -177,9 +214,9 @@ void SdlRenderer::present()
 Picture SdlRenderer::capture(const DrawList& list)
 {
     draw(list);
-    Picture picture{toInt(list.area().width), toInt(list.area().height), {}};
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4))
+    Picture picture(toInt(list.area().width), toInt(list.area().height));
+    if (picture.pixels.empty() ||
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4))
         return {};
     for (Picture::Pixel& pixel : picture.pixels)
         pixel.a = 255;
@@ -188,8 +225,7 @@ Picture SdlRenderer::capture(const DrawList& list)
 
 bool SdlRenderer::savePng(const DrawList& list, const std::string& path)
 {
-    Picture picture = capture(list);
-    return !picture.pixels.empty() && picture.savePng(path);
+    return capture(list).savePng(path);
 }
 
 } // namespace engine

@@ -28,14 +28,16 @@ public:
     Picture capture(const DrawList& list);
 
     SDL_Renderer* handle() const { return m_renderer; }
-    /// What a batch draws from, with its blend mode set; null when its picture is broken.
-    SDL_Texture* textureFor(const DrawList::Material& material);
+    /// What a batch that has been drawn draws from, with its blend mode set; null when its picture is broken.
+    static SDL_Texture* textureFor(const DrawList::Material& material);
 
 private:
     struct Uploaded;
 
     SDL_Texture* create(int width, int height);
-    void uploadChangedRows(Texture& texture, SDL_Texture* target);
+    /// Says whether that took a freshly decoded picture.
+    bool upload(Texture& texture);
+    static void uploadChangedRows(Texture& texture, SDL_Texture* target);
 
     SDL_Renderer* m_renderer;
     std::vector<int> m_quadIndices;

@@ -35,9 +35,11 @@ protected:
         return sprite;
     }
     /// Pictures of the test's own, so that it knows every pixel.
-    Sprite* picture(const char* name, Picture pixels)
+    Sprite* picture(const char* name, int width, const std::vector<Picture::Pixel>& pixels)
     {
-        pixels.savePng(dataFolder.path / name);
+        const Picture made(width, static_cast<int>(pixels.size()) / width);
+        std::ranges::copy(pixels, made.pixels.begin());
+        made.savePng(dataFolder.path / name);
         return make<Sprite>((dataFolder.path / name).string());
     }
     static Color colorAt(const Picture& frame, int x, int y)
@@ -88,7 +90,7 @@ TEST_F(NodesTest, DrawsByZWithYUpAndClockwiseRotation)
 TEST_F(NodesTest, CellsCountFromTheTopAndNeitherBleedNorFringe)
 {
     constexpr Picture::Pixel R{255, 0, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255}, CLEAR{0, 0, 0, 0};
-    Sprite* cell = put(picture("sheet.png", {2, 2, {B, R, B, B}}), {200, 200});
+    Sprite* cell = put(picture("sheet.png", 2, {B, R, B, B}), {200, 200});
     cell->setTextureRect({1, 0, 5, 1});
     EXPECT_EQ(cell->size(), (Size{1, 1}));
     cell->setScale(200);
@@ -98,7 +100,7 @@ TEST_F(NodesTest, CellsCountFromTheTopAndNeitherBleedNorFringe)
     mirrored->setScale(100);
 
     block({400, 400}, WHITE, {700, 200});
-    put(picture("edge.png", {2, 1, {W, CLEAR}}), {700, 200})->setScale(100);
+    put(picture("edge.png", 2, {W, CLEAR}), {700, 200})->setScale(100);
 
     auto* bar = put(make<ProgressBar>(Size{200, 20}), {700, 800});
     bar->run(progress(0.5f, 100, 0));
