@@ -191,7 +191,7 @@ public:
         Recording recording;
         Samples whole;
         Samples floor;
-        for (int frame = -120; frame < 360; ++frame) {
+        for (int frame = -60; frame < 200; ++frame) {
             fever.prepare();
             const double ours = msFor([this] { drawNextFrame(); });
             recording.record(runtime().buildFrame(PICTURE));
@@ -237,7 +237,7 @@ public:
         // Several battles, because a hundred presses pass in less time than the machine's moods do.
         Samples early;
         Samples late;
-        for (int battle = 0; battle < 5; ++battle) {
+        for (int battle = 0; battle < 3; ++battle) {
             Fever fever(m_game);
             early.push_back(fever.msPerPress(100));
             late.push_back(fever.msPerPress(10000));
@@ -250,6 +250,7 @@ public:
     void measureIdleLobby()
     {
         constexpr int FRAMES = 600;
+        g_GData->m_fEnergyTime = 0; // a running timer is saved once a second, which is not idling
         m_game.toLobby();
         m_game.step(300);
         drawNextFrame();
@@ -273,9 +274,12 @@ public:
             battles.push_back(msToChangeTo(SCENE_BATTLE));
             BattlePlayer player(m_game, FRAMES_PER_PRESS);
             player.hit(30);
-            player.giveUp();
-            player.awaitResult();
-            drawNextFrame();
+            // With a result in every round the run would not fit into a minute.
+            if (round % 10 == 0) {
+                player.giveUp();
+                player.awaitResult();
+                drawNextFrame();
+            }
             if (round == 10)
                 afterTen = megabytes("VmRSS:");
         }

@@ -11,11 +11,9 @@ namespace {
 constexpr std::size_t USUAL_QUADS = 4096;
 constexpr std::size_t USUAL_BATCHES = 512;
 
-int reductionFor(const Texture& texture, const Transform& toPixels)
+bool isShownSmall(const Transform& toPixels)
 {
-    const float squaredScale = toPixels.xAxis.x * toPixels.xAxis.x + toPixels.xAxis.y * toPixels.xAxis.y;
-    const int wanted = squaredScale < 0.2f * 0.2f ? 2 : squaredScale < 0.4f * 0.4f ? 1 : 0;
-    return std::min(wanted, texture.reductions());
+    return toPixels.xAxis.x * toPixels.xAxis.x + toPixels.xAxis.y * toPixels.xAxis.y < 0.4f * 0.4f;
 }
 
 /// One side of a cell from 0 to 1, drawn in by `margin` texels where it has a neighbour.
@@ -40,7 +38,7 @@ void DrawList::begin(Size area)
 
 void DrawList::addPlain(const Transform& toPixels, const Rect& place, const Paint& paint)
 {
-    addQuad(toPixels, place, paint, nullptr, 0, {}, {});
+    addQuad(toPixels, place, paint, nullptr, false, {}, {});
 }
 
 void DrawList::addCell(const Transform& toPixels, const Rect& place, const Paint& paint, Texture& texture,
@@ -48,25 +46,25 @@ void DrawList::addCell(const Transform& toPixels, const Rect& place, const Paint
 {
     if (cell.width <= 0 || cell.height <= 0)
         return;
-    const int reduction = reductionFor(texture, toPixels);
-    // Masks are painted with empty space round every cell. A reduced texel may straddle a cell's edge.
-    const float margin = texture.file.empty() ? 0 : reduction == 0 ? 0.5f : static_cast<float>(1 << reduction);
+    const bool halved = texture.hasHalf() && isShownSmall(toPixels);
+    // Masks are painted with empty space round every cell. A halved texel may straddle a cell's edge.
+    const float margin = texture.file.empty() ? 0 : halved ? 2 : 0.5f;
     auto [left, right] = texelRange(cell.x, cell.width, texture.size.width, margin);
     const auto [top, bottom] = texelRange(cell.y, cell.height, texture.size.height, margin);
     if (mirrored)
         std::swap(left, right);
-    addQuad(toPixels, place, paint, &texture, reduction, {left, top}, {right, bottom});
+    addQuad(toPixels, place, paint, &texture, halved, {left, top}, {right, bottom});
 }
 
-void DrawList::addQuad(const Transform& toPixels, const Rect& place, const Paint& paint, Texture* texture,
-                       int reduction, Vec2 topLeft, Vec2 bottomRight)
+void DrawList::addQuad(const Transform& toPixels, const Rect& place, const Paint& paint, Texture* texture, bool halved,
+                       Vec2 topLeft, Vec2 bottomRight)
 {
     const Vec2 across = toPixels.xAxis * place.width;
     const Vec2 up = toPixels.yAxis * place.height;
     if (paint.opacity <= 0 || across == Vec2{} || up == Vec2{} || m_clip.width <= 0 || m_clip.height <= 0)
         return;
 
-    const Material material{texture, reduction, paint.blend, m_clip};
+    const Material material{texture, halved, paint.blend, m_clip};
     if (m_batches.empty() || m_batches.back().material != material)
         m_batches.push_back({material, m_vertices.size() / 4, 0});
     ++m_batches.back().quads;

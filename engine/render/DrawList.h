@@ -30,7 +30,7 @@ class DrawList {
 public:
     struct Material {
         Texture* texture; ///< null for plain colour
-        int reduction;    ///< how many times the texture is halved
+        bool halved;      ///< drawn from the half-size picture
         Blend blend;
         Rect clip;
 
@@ -56,7 +56,7 @@ public:
     std::span<const Batch> batches() const { return m_batches; }
 
 private:
-    void addQuad(const Transform& toPixels, const Rect& place, const Paint& paint, Texture* texture, int reduction,
+    void addQuad(const Transform& toPixels, const Rect& place, const Paint& paint, Texture* texture, bool halved,
                  Vec2 topLeft, Vec2 bottomRight);
 
     Size m_area;

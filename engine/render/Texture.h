@@ -12,9 +12,9 @@ namespace engine {
 /// A picture to draw from: a PNG file, or a white mask that is painted in memory. Its pixels are the
 /// renderer's business, so a game without one never decodes any.
 struct Texture {
-    /// Pictures up to this many pixels also exist at a half and a quarter of their size, because
-    /// smoothing alone looks ragged below half size. The larger ones are never shown that small.
-    static constexpr float REDUCED_UP_TO = 600 * 1000;
+    /// Pictures up to this many pixels also exist at half their size, because smoothing alone looks
+    /// ragged below that. The larger ones are never shown that small.
+    static constexpr float HALVED_UP_TO = 600 * 1000;
 
     Size size; ///< 0 × 0 when the file is missing or no PNG
     std::string file;
@@ -23,7 +23,7 @@ struct Texture {
     int changedToRow = 0;
     std::shared_ptr<void> rendererData;
 
-    int reductions() const { return !file.empty() && size.width * size.height <= REDUCED_UP_TO ? 2 : 0; }
+    bool hasHalf() const { return !file.empty() && size.width * size.height <= HALVED_UP_TO; }
 };
 
 } // namespace engine

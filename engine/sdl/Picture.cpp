@@ -22,13 +22,17 @@ Picture::Picture(SDL_Surface* surface) : m_surface(surface)
         return;
     width = surface->w;
     height = surface->h;
-    pixels = {static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(width) * height};
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32)
+        pixels = {static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(width) * height};
 }
 
-Picture Picture::load(const std::string& file)
+Picture Picture::load(const std::string& file, bool onlyToUpload)
 {
     std::unique_ptr<SDL_Surface, Freer> decoded(IMG_Load(file.c_str()));
-    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (!decoded)
+        return {};
+    const Uint32 format = decoded->format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && !(onlyToUpload && format == SDL_PIXELFORMAT_RGB24))
         decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return Picture(decoded.release());
 }

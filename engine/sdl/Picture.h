@@ -24,8 +24,10 @@ public:
     int height = 0;
     std::span<Pixel> pixels;
 
-    /// Empty when the file cannot be decoded.
-    static Picture load(const std::string& file);
+    /// 0 × 0 when the file cannot be decoded. With `onlyToUpload`, a file without alpha stays as it is stored
+    /// and has no `pixels`, which spares a backdrop a second copy.
+    static Picture load(const std::string& file, bool onlyToUpload = false);
+    const SDL_Surface& surface() const { return *m_surface; }
     bool savePng(const std::string& file) const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
@@ -41,7 +43,7 @@ private:
         void operator()(SDL_Surface* surface) const;
     };
 
-    /// Takes over a surface of RGBA bytes, or null.
+    /// Takes over a surface, or null.
     explicit Picture(SDL_Surface* surface);
 
     std::unique_ptr<SDL_Surface, Freer> m_surface;

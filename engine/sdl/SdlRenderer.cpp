@@ -9,6 +9,7 @@
 
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,15 +21,18 @@ namespace {
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, texel) == offsetof(SDL_Vertex, tex_coord));
 
-/// The picture and its reductions; none when the file is broken.
+constexpr float HEAVY_LOAD = 6e6; // pixels
+constexpr int STRIP = 64;         // rows uploaded at once, so that no picture is ever copied whole
+
+/// The picture and perhaps its half; none when the file is broken.
 using Decoded = std::vector<Picture>;
 
-Decoded decode(const std::string& file, int reductions)
+Decoded decode(const std::string& file, bool withHalf)
 {
     Decoded sizes;
-    if (Picture picture = Picture::load(file); !picture.pixels.empty()) {
+    if (Picture picture = Picture::load(file, !withHalf); picture.width > 0) {
         sizes.push_back(std::move(picture));
-        for (int i = 0; i < reductions; ++i)
+        if (withHalf)
             sizes.push_back(sizes.back().halved());
     }
     for (Picture& picture : sizes) {
@@ -55,6 +59,24 @@ void shareOneHeap() {}
 void giveBackFreedMemory() {}
 #endif
 
+SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, int width, int height)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* textureOf(SDL_Renderer* renderer, const SDL_Surface& surface)
+{
+    SDL_Texture* texture = createTexture(renderer, surface.format->format, surface.w, surface.h);
+    for (int top = 0; top < surface.h; top += STRIP) {
+        const SDL_Rect strip{0, top, surface.w, std::min(STRIP, surface.h - top)};
+        SDL_UpdateTexture(texture, &strip, static_cast<char*>(surface.pixels) + std::ptrdiff_t{top} * surface.pitch,
+                          surface.pitch);
+    }
+    return texture;
+}
+
 SDL_Rect wholePixels(const Rect& rect)
 {
     const int left = toInt(std::round(rect.x));
@@ -70,11 +92,31 @@ SDL_BlendMode blendMode(Blend blend)
 } // namespace
 
 struct SdlRenderer::Uploaded {
-    /// A scene's pictures are decoded side by side while it is being built and faded to.
+    std::string file;
+    /// A scene's pictures are decoded side by side while it is being faded to.
     std::future<Decoded> decoding;
     std::vector<SDL_Texture*> sizes;
 
     ~Uploaded() { std::ranges::for_each(sizes, SDL_DestroyTexture); }
+
+    static Uploaded& of(const Texture& texture) { return *static_cast<Uploaded*>(texture.rendererData.get()); }
+
+    bool isDecoded() const
+    {
+        return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    }
+
+    /// Waits for the picture and uploads it. False when that has been done already.
+    bool finish(SDL_Renderer* renderer)
+    {
+        if (!decoding.valid())
+            return false;
+        for (const Picture& picture : decoding.get())
+            sizes.push_back(textureOf(renderer, picture.surface()));
+        if (sizes.empty())
+            logOnce("missing or broken picture: " + file);
+        return true;
+    }
 };
 
 SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay)
@@ -107,58 +149,70 @@ void SdlRenderer::prepare(Texture& texture)
     if (texture.rendererData)
         return;
     const auto uploaded = std::make_shared<Uploaded>();
-    if (texture.file.empty())
-        uploaded->sizes.push_back(create(toInt(texture.size.width), toInt(texture.size.height)));
-    else
-        uploaded->decoding = std::async(decode, texture.file, texture.reductions());
+    if (texture.file.empty()) {
+        uploaded->sizes.push_back(
+            createTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, toInt(texture.size.width), toInt(texture.size.height)));
+    } else {
+        uploaded->file = texture.file;
+        uploaded->decoding = std::async(decode, texture.file, texture.hasHalf());
+        m_decoding.push_back(uploaded);
+    }
     texture.rendererData = uploaded;
+
+    // What small pictures have left behind is in pieces that a heavy load cannot use.
+    const float before = std::exchange(m_newPixels, m_newPixels + texture.size.width * texture.size.height);
+    if (before < HEAVY_LOAD && m_newPixels >= HEAVY_LOAD)
+        giveBackFreedMemory();
 }
 
-bool SdlRenderer::upload(Texture& texture)
+void SdlRenderer::uploadFor(const DrawList& list)
 {
-    auto& uploaded = *static_cast<Uploaded*>(texture.rendererData.get());
-    const bool decoded = uploaded.decoding.valid();
-    if (decoded) {
-        for (const Picture& picture : uploaded.decoding.get()) {
-            uploaded.sizes.push_back(create(picture.width, picture.height));
-            SDL_UpdateTexture(uploaded.sizes.back(), nullptr, picture.pixels.data(), picture.width * 4);
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (Texture* texture = batch.material.texture) {
+            prepare(*texture);
+            uploadChangedRows(*texture);
         }
-        if (uploaded.sizes.empty())
-            logOnce("missing or broken picture: " + texture.file);
-    } else if (texture.changedToRow > 0) {
-        uploadChangedRows(texture, uploaded.sizes.front());
     }
-    return decoded;
+    m_newPixels = 0;
+
+    bool uploaded = false;
+    for (const DrawList::Batch& batch : list.batches())
+        uploaded |= batch.material.texture && Uploaded::of(*batch.material.texture).finish(m_renderer);
+
+    // A frame that needs nothing new takes one that is not shown yet, or the first press of a fever would
+    // wait for its flash.
+    std::erase_if(m_decoding, [&](const std::weak_ptr<Uploaded>& entry) {
+        const std::shared_ptr<Uploaded> waiting = entry.lock();
+        if (waiting && !uploaded && waiting->isDecoded())
+            uploaded = waiting->finish(m_renderer);
+        return !waiting || !waiting->decoding.valid();
+    });
+    if (uploaded)
+        giveBackFreedMemory();
 }
 
 SDL_Texture* SdlRenderer::textureFor(const DrawList::Material& material)
 {
-    const auto& sizes = static_cast<Uploaded*>(material.texture->rendererData.get())->sizes;
+    const auto& sizes = Uploaded::of(*material.texture).sizes;
     if (sizes.empty())
         return nullptr;
-    SDL_Texture* texture = sizes[static_cast<std::size_t>(material.reduction)];
+    SDL_Texture* texture = material.halved ? sizes.back() : sizes.front();
     SDL_SetTextureBlendMode(texture, blendMode(material.blend));
     return texture;
 }
 
-SDL_Texture* SdlRenderer::create(int width, int height)
+void SdlRenderer::uploadChangedRows(Texture& texture)
 {
-    SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
-void SdlRenderer::uploadChangedRows(Texture& texture, SDL_Texture* target)
-{
-    const SDL_Rect rows{0, texture.changedFromRow, toInt(texture.size.width),
-                        texture.changedToRow - texture.changedFromRow};
-    std::vector<Picture::Pixel> pixels(static_cast<std::size_t>(rows.w) * rows.h);
-    const auto first = texture.mask.begin() + std::ptrdiff_t{rows.y} * rows.w;
-    std::transform(first, first + std::ssize(pixels), pixels.begin(), [](std::uint8_t coverage) {
-        return Picture::Pixel{255, 255, 255, coverage};
-    });
-    SDL_UpdateTexture(target, &rows, pixels.data(), rows.w * 4);
+    const int width = toInt(texture.size.width);
+    for (int top = texture.changedFromRow; top < texture.changedToRow; top += STRIP) {
+        const SDL_Rect strip{0, top, width, std::min(STRIP, texture.changedToRow - top)};
+        std::vector<Picture::Pixel> pixels(static_cast<std::size_t>(width) * strip.h);
+        const auto first = texture.mask.begin() + std::ptrdiff_t{top} * width;
+        std::transform(first, first + std::ssize(pixels), pixels.begin(), [](std::uint8_t coverage) {
+            return Picture::Pixel{255, 255, 255, coverage};
+        });
+        SDL_UpdateTexture(Uploaded::of(texture).sizes.front(), &strip, pixels.data(), width * 4);
+    }
     texture.changedFromRow = texture.changedToRow = 0;
 }
 
@@ -171,15 +225,7 @@ void SdlRenderer::draw(const DrawList& list)
 
     // All uploads first. One in mid-frame splits the frame, and a driver may hold on to the textures of
     // the pieces for long after they are destroyed.
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.material.texture)
-            prepare(*batch.material.texture);
-    }
-    bool anyDecoded = false;
-    for (const DrawList::Batch& batch : list.batches())
-        anyDecoded |= batch.material.texture && upload(*batch.material.texture);
-    if (anyDecoded)
-        giveBackFreedMemory();
+    uploadFor(list);
 
     SDL_Rect viewport = wholePixels({0, 0, list.area().width, list.area().height});
     SDL_GetRendererOutputSize(m_renderer, &viewport.x, &viewport.y);

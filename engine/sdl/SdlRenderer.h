@@ -34,13 +34,13 @@ public:
 private:
     struct Uploaded;
 
-    SDL_Texture* create(int width, int height);
-    /// Says whether that took a freshly decoded picture.
-    bool upload(Texture& texture);
-    static void uploadChangedRows(Texture& texture, SDL_Texture* target);
+    void uploadFor(const DrawList& list);
+    static void uploadChangedRows(Texture& texture);
 
     SDL_Renderer* m_renderer;
     std::vector<int> m_quadIndices;
+    std::vector<std::weak_ptr<Uploaded>> m_decoding;
+    float m_newPixels = 0; ///< prepared since the last frame
 };
 
 } // namespace engine
