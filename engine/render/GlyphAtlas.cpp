@@ -14,7 +14,7 @@ constexpr int PAGE = 1024;
 constexpr int MARGIN = 1; // empty texels round a glyph, for the smoothing to read
 constexpr int SHELF_STEP = 16;
 constexpr int THICKENING_PER_EM = 36; // any more clogs the densest Han characters
-constexpr std::size_t MOST_PAGES_KEPT = 4;
+constexpr std::size_t MOST_PAGES_KEPT = 2;
 
 using GlyphImage = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
 

@@ -14,7 +14,7 @@ namespace engine {
 struct Texture {
     /// Pictures up to this many pixels also exist at half their size, because smoothing alone looks
     /// ragged below that. The larger ones are never shown that small.
-    static constexpr float HALVED_UP_TO = 600 * 1000;
+    static constexpr float HALVED_UP_TO = 400 * 1000;
 
     Size size; ///< 0 × 0 when the file is missing or no PNG
     std::string file;
