@@ -1,13 +1,12 @@
 // Seeded random play. VARNOLE_SEED=N VARNOLE_FRAMES=1 replays the session of one seed; a large
 // VARNOLE_FRAMES makes it a long run.
 
-#include "Classes/battle/AtkModeScene.h"
-#include "Classes/lobby/OptLayer.h"
+#include "Classes/progression/PartsInfoLayer.h"
 #include "Classes/progression/PartsLayer.h"
 #include "Classes/progression/UpgradeLayer.h"
 #include "Classes/shell/EntryPoints.h"
 #include "Classes/shell/TitleScene.h"
-#include "tests/support/Game.h"
+#include "tests/support/BattlePlayer.h"
 #include "tests/support/Setting.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +60,12 @@ const char* outOfRange(const GDataClass& data)
 /// One restless player on one save.
 class Session : public Game {
 public:
-    explicit Session(std::uint32_t seed) : Game(SCREENS[seed % std::size(SCREENS)], seed), m_whim(~seed)
+    explicit Session(std::uint32_t seed)
+        : Game(SCREENS[seed % std::size(SCREENS)], seed), m_save(static_cast<Save>(seed % SAVE_KINDS)), m_whim(~seed)
     {
-        const auto save = static_cast<Save>(seed % SAVE_KINDS);
-        if (save != FRESH)
-            enrich(save == MAXED);
-        if (save == DAMAGED)
+        if (m_save != FRESH)
+            enrich(m_save == MAXED);
+        if (m_save == DAMAGED)
             damage();
         relaunch();
     }
@@ -76,10 +75,22 @@ public:
         // Bursts of frenzy between calm spells, in which slides and dialogs get to finish.
         if (oneIn(120))
             m_patience = pick({2, 6, 20, 40});
-        if (oneIn(m_patience))
+        // Chance alone never builds a combo, so one player in five can read the signals.
+        if (const auto* battle = find<AtkModeScene>();
+            battle && m_skilled && scenes().takesInput() && !popup() && !battle->m_bGameOver && !oneIn(400)) {
+            if (BattlePlayer player(*this); oneIn(3))
+                player.queuePress(player.safeLane());
+        } else if (oneIn(m_patience)) {
             useFinger(oneIn(4) ? below(FINGERS) : 0);
-        if (oneIn(m_patience * 12))
+        }
+        if (oneIn(m_patience * m_perseverance))
             runtime().input().backKey();
+        if (host.count("jni_SN_video") > 0 && oneIn(40)) {
+            cppRewaredVideo();
+            host.calls.clear();
+        }
+        if (runtime().input().wantsText() && oneIn(20))
+            runtime().input().typeText(pick(TYPINGS));
         if (oneIn(60))
             disturb();
         if (!scenes().framesRun() && oneIn(5))
@@ -120,6 +131,17 @@ public:
             headForBattle();
         }
         FAIL() << "stuck with: " << testing::PrintToString(texts());
+    }
+
+    /// What has been written loads again without anything being clamped.
+    void expectSoundSave()
+    {
+        if (m_save == DAMAGED)
+            return;
+        const auto written = store.values();
+        g_GData->loadDataAll();
+        g_GData->saveDataAll();
+        EXPECT_EQ(store.values(), written);
     }
 
 private:
@@ -182,6 +204,13 @@ private:
     /// Mostly something that looks like a button.
     Vec2 somewhere()
     {
+        if (g_menuScene && g_menuScene->m_nLayerType == LAYER_NONE && !popup() && !m_skilled && oneIn(2))
+            return g_menuScene->m_pMenuLayer->m_pMenuBtn[m_favourite]->position();
+        if (const auto* details = find<PartsInfoLayer>(); details && !popup() && oneIn(2))
+            return centreOf(details->m_pRefreshBtn[below(PARTS_SUB_SLOT_COUNT)]);
+        if (const auto* gear = find<PartsLayer>(); gear && gear->m_bOpen && !popup() && oneIn(4))
+            return centreOf(gear->m_pPartsSprite[below(PARTS_COUNT)]);
+
         std::vector<Node*> targets = all();
         std::erase_if(targets, [](const Node* node) {
             const auto* sprite = dynamic_cast<const Sprite*>(node);
@@ -256,15 +285,19 @@ private:
         }
     }
 
+    Save m_save;
     RandomSource m_whim;
     std::optional<Vec2> m_fingers[FINGERS];
     int m_patience = 6;
+    int m_perseverance = pick({12, 50, 200}); ///< touches for each back key
+    int m_favourite = pick({LAYER_PARTS, LAYER_PARTS, LAYER_UPGRADE, LAYER_SHOP, LAYER_BOSS, LAYER_MEDAL});
+    bool m_skilled = oneIn(5);
 };
 
 TEST(RandomPlayTest, NothingCrashesLeavesItsRangeOrTrapsThePlayer)
 {
     auto seed = static_cast<std::uint32_t>(setting("VARNOLE_SEED", 1));
-    for (int played = 0; played < setting("VARNOLE_FRAMES", 12 * SESSION_FRAMES); played += SESSION_FRAMES, ++seed) {
+    for (int played = 0; played < setting("VARNOLE_FRAMES", 16 * SESSION_FRAMES); played += SESSION_FRAMES, ++seed) {
         // Beforehand, because a sanitizer ends the program on the spot.
         std::fprintf(stderr, "VARNOLE_SEED=%u\n", seed);
         Session session(seed);
@@ -273,6 +306,7 @@ TEST(RandomPlayTest, NothingCrashesLeavesItsRangeOrTrapsThePlayer)
             ASSERT_STREQ(outOfRange(*g_GData), nullptr) << "seed " << seed << ", frame " << frame;
         }
         ASSERT_NO_FATAL_FAILURE(session.findWayIntoBattle()) << "seed " << seed;
+        session.expectSoundSave();
     }
 }
 
