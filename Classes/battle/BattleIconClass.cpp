@@ -174,6 +174,11 @@ void BattleIconClass::allChangeIconFever()
         for (IconNode* icon = front(lane); icon; icon = icon->m_pNext.get())
             setType(*icon, ICON_FEVER, lane);
     }
+    // The press that starts the fever refreshes only its own pair's buttons, and the other pair's would
+    // go on showing a hazard where a fever icon now stands.
+    m_pLayer->setBtnType();
+    if (isHardBattle())
+        m_pLayer->setBtnType4();
 }
 
 void BattleIconClass::forEachRow(int firstLane, int rows, auto step)

@@ -134,6 +134,8 @@ TEST_F(BattlePressTest, TheHitThatStartsAFeverIsPlainAndTheNextIsCritical)
             EXPECT_EQ(icon->m_nType, ICON_FEVER);
             EXPECT_EQ(icon->m_pSprite->textureRect().x, 170 * lane);
         }
+        // The other pair's buttons too, though nobody pressed them.
+        EXPECT_EQ(battle->m_pLaneBtn[lane]->textureRect(), (Rect{0, 428.0f * lane, 428, 428})) << lane;
     }
 
     player->press(3);
