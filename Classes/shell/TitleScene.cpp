@@ -100,7 +100,9 @@ void TitleScene::logoAllEnd()
 void TitleScene::leaving()
 {
     g_Sound->stopBGM();
-    g_Sound->followBGMOption();
+    // With the music off the volume is still the title's 0, which is right for the lobby too.
+    if (g_GData->m_bOptFlag[OPT_BGM])
+        g_Sound->setBGMVol(BGM_VOLUME);
 }
 
 void TitleScene::touchDown(const Touch& touch)
