@@ -62,6 +62,24 @@ TEST_F(UpgradeLayerTest, TheRollSucceedsOnlyBelowTheRateInThousandths)
     EXPECT_EQ(panel->m_pResultLabel->color(), YELLOW);
 }
 
+TEST_F(UpgradeLayerTest, ARateOfAHundredAlwaysWinsAndOneOfNothingNeverDoes)
+{
+    setCreature(0, 1);
+    openCreaturePanel();
+    const struct {
+        float rate;
+        int draw;
+        bool wins;
+    } cases[] = {{100, 99'999, true}, {150, 99'999, true}, {0, 0, false}, {-5, 0, false}};
+    for (const auto& [rate, draw, wins] : cases) {
+        g_GameDB->m_CreatureData[0].m_fUpRate = rate;
+        g_GData->m_nLevel = 1;
+        attempt({draw});
+        EXPECT_EQ(g_GData->m_nLevel, wins ? 2 : 1) << rate;
+        confirm();
+    }
+}
+
 TEST_F(UpgradeLayerTest, UntilSucceedEndsWithTheGemsASuccessOrTheToggle)
 {
     setCreature(1, 1);
@@ -107,9 +125,18 @@ TEST_F(UpgradeLayerTest, AnEvolutionIsFreeAndSureAndReachesTheOtherScreens)
     EXPECT_EQ(textsOf(panel), "Evolution|Bad Cupid|Puppeteer|14|20|Power|5/5|1/10|Level|Evolution");
     EXPECT_EQ(panel->m_pUpgradeBtn->position(), (Vec2{540, 310}));
     EXPECT_EQ(panel->m_pEvolutionParticle->position(), (Vec2{540, 310}));
+    // The toggle is hidden here but still answers at its place.
+    for (const bool on : {true, false}) {
+        tap(TOGGLE_CAPTION);
+        EXPECT_EQ(panel->m_bUpSelect, on);
+        EXPECT_EQ(audio.effects.back(), SOUND_TOGGLE);
+    }
 
+    forget();
     EXPECT_NEAR(attempt({}), 150, 1);
     EXPECT_THAT(dice.draws, IsEmpty());
+    // Nothing to pay, but the gems are still settled and saved.
+    EXPECT_THAT(store.flushes, Contains(ElementsAre("save_6")));
     EXPECT_THAT(audio.effects, ElementsAre(SOUND_MAIN_BUTTON, SOUND_LONG_ATTEMPT, SOUND_EVOLUTION));
     EXPECT_EQ(savedInt(SAVE_EVOLUTION), 2);
     EXPECT_EQ(textsOf(panel), "Evolution|Puppeteer|20|Power|1/10|Level|Confirm|Share");
