@@ -137,6 +137,7 @@ void PartsInfoLayer::setPartsSub()
             m_pRefreshBtn[slot]->setColor(EMPTY_GREY);
             name->setText(textOf(TEXT_EMPTY_SLOT));
             name->setColor(EMPTY_GREY);
+            m_pSubValueLabel[slot]->setText("");
         }
     }
 }

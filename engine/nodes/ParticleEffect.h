@@ -17,6 +17,8 @@ public:
     void setStartColor(ColorF color) { m_description.startColor = color; }
     void setEndColor(ColorF color) { m_description.endColor = color; }
     void setColorVariance(ColorF start, ColorF end);
+    ColorF startColorVariance() const { return m_description.startColorSpread; }
+    ColorF endColorVariance() const { return m_description.endColorSpread; }
 
     /// No more are born; those alive play out.
     void stop();

@@ -2,6 +2,8 @@
 
 namespace {
 
+using testing::Each;
+
 class PartsLayerTest : public ProgressionFixture {
 protected:
     void enterNickname(const std::string& text)
@@ -30,11 +32,76 @@ TEST_F(PartsLayerTest, ShowsLevelsTotalsAndRankGlows)
     EXPECT_EQ(gear()->m_pPartsParticle[PARTS_SHOULDER]->startColor(), (ColorF{0.5f, 1, 0, 0.3f}));
     EXPECT_EQ(gear()->m_pPartsParticle[PARTS_SHOULDER]->endColor(), (ColorF{0.5f, 1, 0, 0.15f}));
     EXPECT_EQ(gear()->m_pAvataParticle->startColor(), (ColorF{1, 0.3f, 0, 1}));
+    const TextLabel* caption = gear()->m_pPartsLvLabel[PARTS_SWORD];
+    const TextLabel* number = gear()->m_pPartsLvNumLabel[PARTS_SWORD];
+    EXPECT_FLOAT_EQ(number->x(), caption->x() + caption->width() + 5);
+    EXPECT_FLOAT_EQ((caption->x() + number->x() + number->width()) / 2, 870);
 
     tap(gear()->m_pHelpBtn);
     EXPECT_THAT(texts(), Contains("Description of ability"));
     dismissTopDialog();
     expectNoDialogLeft();
+}
+
+TEST_F(PartsLayerTest, TheTopRankGlowsInEveryColourAndNoEffectsMeanNoGlows)
+{
+    constexpr ColorF GREY{0.5f, 0.5f, 0.5f, 0};
+    setGear(PARTS_HELM, 6, 1);
+    openDetails(PARTS_HELM);
+    const struct {
+        const ParticleEffect* glow;
+        ColorF start, end, endVariance;
+    } glows[] = {
+        {gear()->m_pPartsParticle[PARTS_HELM], GREY.withAlpha(0.3f), GREY.withAlpha(0.15f), GREY},
+        {gear()->m_pAvataParticle, GREY.withAlpha(1), {0, 0, 0, 0.5f}, {}},
+        {details()->m_pPartsParticle, GREY.withAlpha(0.5f), GREY.withAlpha(0.15f), GREY},
+    };
+    for (const auto& [glow, start, end, endVariance] : glows) {
+        EXPECT_TRUE(glow->isVisible());
+        EXPECT_EQ(glow->startColor(), start);
+        EXPECT_EQ(glow->endColor(), end);
+        EXPECT_EQ(glow->startColorVariance(), GREY);
+        EXPECT_EQ(glow->endColorVariance(), endVariance);
+    }
+
+    g_GData->m_bOptFlag[OPT_EFFECT] = false;
+    toLobby();
+    openDetails(PARTS_HELM);
+    EXPECT_EQ(details()->m_pPartsParticle, nullptr);
+    EXPECT_EQ(gear()->m_pAvataParticle, nullptr);
+    EXPECT_THAT(gear()->m_pPartsParticle, Each(nullptr));
+    EXPECT_THAT(all<ParticleEffect>(), IsEmpty());
+    gear()->setPartsParticle();
+    gear()->setAvataParticle();
+}
+
+TEST_F(PartsLayerTest, TheAvatarBreathesAndTheCreatureBreathesOrHovers)
+{
+    setCreature(3, 1);
+    open(LAYER_PARTS);
+    const auto swing = [this](const Node* node, float (Node::*measure)() const) {
+        std::pair<float, float> range{(node->*measure)(), (node->*measure)()};
+        for (int frame = 0; frame < 300; ++frame) {
+            step();
+            range = {std::min(range.first, (node->*measure)()), std::max(range.second, (node->*measure)())};
+        }
+        return range;
+    };
+    const auto [flattest, tallest] = swing(gear()->m_pAvata, &Node::scaleY);
+    EXPECT_NEAR(flattest, 0.99f, 0.0003f);
+    EXPECT_NEAR(tallest, 1.005f, 0.0003f);
+    const float feet = gear()->m_pCharSprite->y();
+    const auto [lowest, highest] = swing(gear()->m_pCharSprite, &Node::scaleY);
+    EXPECT_NEAR(lowest, 0.49f, 0.0005f);
+    EXPECT_NEAR(highest, 0.505f, 0.0005f);
+
+    // Stage 10 flies.
+    g_GData->m_nEvolution = 10;
+    gear()->setCharSprite();
+    EXPECT_EQ(swing(gear()->m_pCharSprite, &Node::scaleY), std::pair(0.5f, 0.5f));
+    const auto [floor, top] = swing(gear()->m_pCharSprite, &Node::y);
+    EXPECT_NEAR(floor, feet - 20, 0.01f);
+    EXPECT_FLOAT_EQ(top, feet);
 }
 
 TEST_F(PartsLayerTest, EachTotalUnlocksItsAchievementFromItsGoalOn)
@@ -92,6 +159,7 @@ TEST_F(PartsLayerTest, MoreThanFiftyBytesAreRefusedWithNothingLost)
     }
     tap(gear()->m_pNickNameBtn);
     EXPECT_THAT(texts(), Not(Contains("It is too long")));
+    EXPECT_EQ(gear()->m_pNickTextField->text(), "");
 }
 
 TEST_F(PartsLayerTest, TheNicknameDialogShutsOutTheScreenAndOutlastsTheBackKey)
