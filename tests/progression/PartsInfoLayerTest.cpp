@@ -74,6 +74,34 @@ TEST_F(PartsInfoLayerTest, LockedGearExplainsItselfEvenWhenTheFingerSlidesOff)
     }
 }
 
+TEST_F(PartsInfoLayerTest, TheLevelUpButtonLeadsOnUntilTheLastLevelOfTheLastRank)
+{
+    setCreature(3, 1);
+    back();
+    const struct {
+        int rank, level;
+        const char* caption;
+        Color color;
+    } states[] = {{0, 14, "Level up", WHITE}, {5, 15, "Upgrade", WHITE}, {6, 15, "Max", DISABLED_GREY}};
+    for (const auto& [rank, level, caption, color] : states) {
+        setGear(PARTS_DAGGER, rank, level);
+        openDetails(PARTS_DAGGER);
+        EXPECT_EQ(details()->m_pLevelUpLabel->text(), caption);
+        EXPECT_EQ(details()->m_pLevelUpLabel->color(), color);
+        EXPECT_EQ(details()->m_pLevelUpBtn->color(), color);
+
+        const bool leads = color == WHITE;
+        down(centreOf(details()->m_pLevelUpBtn));
+        EXPECT_EQ(frameX(details()->m_pLevelUpBtn), leads ? 453 : 0);
+        up(centreOf(details()->m_pLevelUpBtn));
+        ASSERT_EQ(g_menuScene->m_bPartsUpgrade, leads);
+        EXPECT_EQ(details() == nullptr, leads);
+        step(SLIDE_STEPS);
+        back();
+        step(SLIDE_STEPS);
+    }
+}
+
 TEST_F(PartsInfoLayerTest, AVideoRerollsItsSlotAfterThirtyFramesOnce)
 {
     askForVideo(1);
