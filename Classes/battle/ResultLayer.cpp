@@ -122,9 +122,10 @@ void ResultLayer::addBoss(Vec2 win)
         addText(TEXT_RESULT_REWARD, win + Vec2{140, -300}, {.size = 70, .outline = 5, .z = Z_TEXT, .hidden = true});
     const Vec2 reward = m_pRewardTitle->position() + Vec2{0, -100};
     m_pRewardIcon = addSprite("menu/nut.png", reward, {.z = Z_TEXT, .anchor = LEFT, .scale = 0.5f, .hidden = true});
-    m_pRewardLabel =
-        addNumber("", reward, {.size = 70, .outline = 4, .z = Z_TEXT, .anchor = LEFT, .color = YELLOW, .hidden = true});
-    showGems(m_pRewardIcon, m_pRewardLabel, boss.m_nReward, reward.x);
+    m_pRewardLabel = addNumber(
+        "0", reward, {.size = 70, .outline = 4, .z = Z_TEXT, .anchor = LEFT, .color = YELLOW, .hidden = true});
+    if (boss.m_nRewardType == BOSS_REWARD_NUT)
+        showGems(m_pRewardIcon, m_pRewardLabel, boss.m_nReward, reward.x);
 
     m_pRankBatch = addBatch("menu/rank.png", Z_SYMBOL);
     const Grid stars{win + Vec2{-140, -345}, {76, 0}, BOSS_TOP_RANK};
