@@ -89,4 +89,30 @@ TEST_F(FeverAndDamageTest, WithEffectsOffTheAssistStillShowsItsSlashAndNumberBut
     EXPECT_THAT(battle->m_pEff->m_pSwordBatch->children(), IsEmpty());
 }
 
+TEST_F(FeverAndDamageTest, AGaugeFlashesOnEachPointAndItsGlowBrightensWithTheFill)
+{
+    g_GData->m_bOptFlag[OPT_EFFECT] = true;
+    start();
+    const BUiClass& panel = *battle->m_pBUi;
+    const ParticleEffect& glow = *panel.m_pGageParticle[1];
+    const Sprite& flash = *panel.m_pFlashSprite[1];
+    const auto alphas = [&glow] { return std::pair{glow.startColor().a, glow.endColor().a}; };
+    EXPECT_EQ(glow.startColor().withAlpha(1), (ColorF{0.2f, 0.9f, 1, 1}));
+    EXPECT_FLOAT_EQ(alphas().first, 0.04f);
+    EXPECT_FLOAT_EQ(alphas().second, 0.015f);
+    EXPECT_EQ(flash.opacity(), 0);
+
+    battle->m_pBUi->addElPoint(1);
+    EXPECT_EQ(flash.opacity(), 255);
+    EXPECT_EQ(flash.scale(), 1.5f);
+    step(10);
+    EXPECT_FLOAT_EQ(panel.m_pGageSprite[1]->height(), 10);
+    EXPECT_FLOAT_EQ(alphas().first, (10 / 166.0f + 0.1f) * 0.4f);
+    step(30);
+    EXPECT_EQ(flash.scale(), 1);
+    EXPECT_LT(flash.opacity(), 100);
+    EXPECT_FLOAT_EQ(panel.m_pGageSprite[1]->height(), 33.2f);
+    EXPECT_FLOAT_EQ(alphas().second, (0.2f + 0.1f) * 0.15f);
+}
+
 } // namespace

@@ -59,6 +59,7 @@ TEST_F(BattleResultTest, ThereIsNoWayOutUntilTheCountIsDone)
     down(result.m_pOkBtn->position());
     EXPECT_EQ(result.m_pOkBtn->textureRect().x, 493);
     up(result.m_pShareBtn->position());
+    EXPECT_EQ(result.m_pOkBtn->textureRect().x, 0);
     EXPECT_EQ(battle->m_nNextScene, SCENE_NONE);
 
     back();
