@@ -40,6 +40,28 @@ TEST_F(GameDBTest, RecordsAreNamedInEveryLanguage)
         EXPECT_STREQ(name, "SnowGoldMan");
 }
 
+TEST_F(GameDBTest, GearRatesFollowTheRankAndPricesTheShoulders)
+{
+    for (int kind = 0; kind < PARTS_COUNT; ++kind) {
+        for (int rank = 0; rank < PARTS_RANK_COUNT; ++rank) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", rank " << rank);
+            const PartsData& gear = tables.m_PartsData[kind][rank];
+            const PartsData& shoulder = tables.m_PartsData[PARTS_SHOULDER][rank];
+            EXPECT_EQ(gear.m_nMaxLevel, 15);
+            EXPECT_EQ(gear.m_fUpRate, shoulder.m_fUpRate);
+            EXPECT_EQ(gear.m_fUpRateStep, shoulder.m_fUpRateStep);
+            EXPECT_EQ(gear.m_fRankUpRate, shoulder.m_fRankUpRate);
+            // The forearm costs 15/13 of the shoulder and the armour 10/13; the rest cost the same.
+            const int share = kind == PARTS_FOREARM ? 15 : kind == PARTS_ARMOR ? 10 : 13;
+            EXPECT_EQ(gear.m_nLevelPrice * 13, shoulder.m_nLevelPrice * share);
+            EXPECT_EQ(static_cast<long long>(gear.m_nRankUpPrice) * 13,
+                      static_cast<long long>(shoulder.m_nRankUpPrice) * share);
+        }
+        EXPECT_EQ(tables.m_PartsData[kind][PARTS_TOP_RANK].m_nRankUpPrice, 0);
+        EXPECT_EQ(tables.m_PartsData[kind][PARTS_TOP_RANK].m_fRankUpRate, 0);
+    }
+}
+
 TEST_F(GameDBTest, EachOddDrawFlipsItsCellOfThePattern)
 {
     const std::pair<int, std::string> cases[] = {
