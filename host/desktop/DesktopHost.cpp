@@ -41,7 +41,8 @@ std::string fileUrl(const std::string& absolutePath)
 {
     std::string url = "file://";
     for (const unsigned char byte : absolutePath) {
-        if (byte < 0x80 && (std::isalnum(byte) || std::string_view("/-._~").find(byte) != std::string_view::npos))
+        if (byte < 0x80 &&
+            (std::isalnum(byte) || std::string_view("/-._~").find(static_cast<char>(byte)) != std::string_view::npos))
             url += static_cast<char>(byte);
         else
             url += engine::formatted("%%%02X", byte);
