@@ -20,6 +20,12 @@ enum Z { Z_BG, Z_SIDE_SCREEN, Z_MAIN_PANEL, Z_GEAR_SCREEN, Z_BAR, Z_BAR_TEXT, Z_
 constexpr int TUTORIAL_GEMS = 10000;
 constexpr float BG_SHIFT = 300;
 
+// The two bonus icons stand in from the right edge of the top bar.
+constexpr float ICON1_FROM_RIGHT = 90;
+constexpr float ICON2_FROM_ICON1 = 160;
+constexpr float BONUS_ICON_SIZE = 125;
+constexpr float GEMS_CLEARANCE = 10;
+
 /// These push the main panel and the backdrop to the right; the others push the panel up.
 bool comesFromLeft(int code)
 {
@@ -65,12 +71,13 @@ void MenuScene::initImg()
                             {.size = 80, .outline = 5, .z = Z_BAR, .anchor = LEFT, .color = DARK_YELLOW});
     setNutLabel();
 
-    std::tie(m_pIcon1, m_pIcon1Label) = addBonusIcon("menu/icon_buff02.png", {winWidth() - 90, barY}, Z_BAR);
+    std::tie(m_pIcon1, m_pIcon1Label) =
+        addBonusIcon("menu/icon_buff02.png", {winWidth() - ICON1_FROM_RIGHT, barY}, Z_BAR);
     m_pIcon1TimeLabel = addNumber("", m_pIcon1->position() + Vec2{0, -95},
                                   {.size = 45, .outline = 3, .z = Z_BAR_TEXT, .color = YELLOW, .hidden = true});
     setIcon1Label();
     std::tie(m_pIcon2, m_pIcon2Label) =
-        addBonusIcon("menu/icon_buff01.png", m_pIcon1->position() + Vec2{-160, 0}, Z_BAR);
+        addBonusIcon("menu/icon_buff01.png", m_pIcon1->position() + Vec2{-ICON2_FROM_ICON1, 0}, Z_BAR);
     setIcon2Label();
 
     m_pMenuLayer = add(MenuLayer::create(), Z_MAIN_PANEL);
@@ -83,11 +90,18 @@ void MenuScene::initSound()
 
 void MenuScene::release()
 {
+    stopLoop();
     g_menuScene = nullptr;
     m_pMenuLayer->release();
-    dropScreensWithEffects();
+    drop(m_pUpgradeLayer);
+    drop(m_pMedalLayer);
+    drop(m_pBossLayer);
+    drop(m_pShopLayer);
     drop(m_pOptLayer);
+    drop(m_pPartsLayer);
     drop(m_pDicLayer);
+    for (UpgradeLayer*& panel : m_pPartsUpgradeLayer)
+        drop(panel);
     SceneScreen::release();
 }
 
@@ -119,6 +133,10 @@ void MenuScene::refillStamina()
 void MenuScene::setNutLabel()
 {
     m_pNutLabel->setText(grouped(static_cast<int>(g_GData->m_nNutView)));
+    // On a narrow screen a large count would run under the bonus icons; it is drawn smaller instead.
+    const float iconsLeft = winWidth() - ICON1_FROM_RIGHT - ICON2_FROM_ICON1 - BONUS_ICON_SIZE / 2;
+    const float room = iconsLeft - GEMS_CLEARANCE - m_pNutLabel->x();
+    m_pNutLabel->setScale(std::min(1.0f, room / m_pNutLabel->width()));
 }
 
 void MenuScene::setIcon1Label()
@@ -323,23 +341,24 @@ void MenuScene::bgRemove()
 void MenuScene::changeLanguage()
 {
     m_pMenuLayer->changeLanguage();
-    dropScreensWithEffects();
-    drop(m_pDicLayer);
+    dropSideScreens(true);
 }
 
 void MenuScene::changeEff(bool on)
 {
     m_pMenuLayer->changeEff(on);
-    dropScreensWithEffects();
+    dropSideScreens(false);
 }
 
-void MenuScene::dropScreensWithEffects()
+void MenuScene::dropSideScreens(bool withBestiary)
 {
     drop(m_pUpgradeLayer);
     drop(m_pMedalLayer);
     drop(m_pBossLayer);
     drop(m_pShopLayer);
     drop(m_pPartsLayer);
+    if (withBestiary)
+        drop(m_pDicLayer);
     for (UpgradeLayer*& panel : m_pPartsUpgradeLayer)
         drop(panel);
 }

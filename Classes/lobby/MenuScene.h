@@ -89,7 +89,8 @@ private:
     template <class T>
     T* cached(T*& screen, int z);
     void refreshPartsLayer();
-    void dropScreensWithEffects();
+    /// All but the options, from which the change comes; the bestiary shows no effects.
+    void dropSideScreens(bool withBestiary);
     void bgMoveLeft();
     void bgMoveRight();
     void bgRemove();
