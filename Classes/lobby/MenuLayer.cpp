@@ -58,6 +58,18 @@ constexpr struct {
     {{150, 150, 150}, TEXT_RESTING, TEXT_RESTING, {200, 200, 200}, 0},
 };
 
+/// The least room between a text and the edge of the screen.
+constexpr float SCREEN_MARGIN = 10;
+/// The least room between two captions of the main buttons.
+constexpr float CAPTION_GAP = 8;
+
+/// Where a text centred at `x` stays whole on the screen. On a tall phone the lobby is narrower than
+/// the 1080 that its layout counts from, and the texts near the edges would be cut off.
+float onScreen(float x, float width)
+{
+    return std::max(std::min(x, winWidth() - width / 2 - SCREEN_MARGIN), width / 2 + SCREEN_MARGIN);
+}
+
 bool isFullyGrown()
 {
     return g_GData->m_nEvolution == CREATURE_COUNT - 1 && g_GData->m_nLevel >= currentCreature().m_nMaxLevel;
@@ -174,6 +186,7 @@ void MenuLayer::addRecords(Vec2 plate)
     m_pAtkCountTextLabel = addText(TEXT_ATK_COUNT, plate + Vec2{360, -330}, RECORD_TITLE);
     m_pAtkCountLabel = addNumber("", m_pAtkCountTextLabel->position() + Vec2{0, -70}, VALUE);
     setBestAtkCountLabel();
+    placeRecordColumn();
 
     const Vec2 comboRow{0, plate.y - 70};
     const int rating = g_GData->getComboRatingsData(COMBO_RATING_CLASS, g_GData->m_nBestCombo);
@@ -198,6 +211,27 @@ void MenuLayer::addPowerAndStamina(Vec2 power)
     m_pStaminaBar = addSprite("menu/energy_bar.png", barStart, {.z = Z_STAMINA_BAR, .anchor = LEFT});
     m_pStaminaLabel = addNumber("", bar, {.size = 40, .outline = 2, .z = Z_STAMINA_TEXT});
     setEnergyGage();
+}
+
+void MenuLayer::placeRecordColumn()
+{
+    TextLabel* const column[] = {m_pAccuracyTextLabel, m_pAccuracyLabel, m_pAtkCountTextLabel, m_pAtkCountLabel};
+    float widest = 0;
+    for (const TextLabel* label : column)
+        widest = std::max(widest, label->width());
+    for (TextLabel* label : column)
+        label->setX(onScreen(winWidth() / 2 + 360, widest));
+}
+
+void MenuLayer::placeMenuCaptions()
+{
+    // Where the buttons stand closer than usual, a long caption would run into its neighbour's.
+    const float room = m_pMenuBtn[1]->x() - m_pMenuBtn[0]->x() - CAPTION_GAP;
+    for (int i = 0; i < MENU_BTN_COUNT; ++i) {
+        TextLabel* caption = m_pMenuLabel[i];
+        caption->setScale(std::min(1.0f, room / caption->width()));
+        caption->setX(onScreen(m_pMenuBtn[i]->x(), caption->width() * caption->scaleX()));
+    }
 }
 
 void MenuLayer::mainRoop(float /*dt*/)
@@ -299,6 +333,7 @@ void MenuLayer::setUpMenuMax()
 {
     if (isFullyGrown())
         m_pMenuLabel[LAYER_UPGRADE]->setText(textOf(TEXT_MAX));
+    placeMenuCaptions();
 }
 
 void MenuLayer::setCharSprite()
@@ -324,6 +359,7 @@ void MenuLayer::changeLanguage()
     replaceText(m_pPowerTextLabel, TEXT_POWER, POWER_TITLE);
     replaceText(m_pAccuracyTextLabel, TEXT_ACCURACY, RECORD_TITLE);
     replaceText(m_pAtkCountTextLabel, TEXT_ATK_COUNT, RECORD_TITLE);
+    placeRecordColumn();
     for (int i = 0; i < MENU_BTN_COUNT; ++i)
         replaceText(m_pMenuLabel[i], TEXT_MENU_BOSS + i, menuCaption());
     setUpMenuMax();
@@ -355,14 +391,15 @@ void MenuLayer::setBattleBtn()
                         : g_GData->m_fEnergyTime > 0 ? BATTLE_BTN_RESTING
                                                      : BATTLE_BTN_READY;
     const auto& look = BATTLE_BUTTON_LOOKS[m_nBattleBtnState];
-    const auto show = [&look](Sprite* button, TextLabel* caption, int slot) {
+    const auto show = [&look](Sprite* button, TextLabel* caption, int slot, TextLabel* mode) {
         button->setColor(look.tint);
         caption->setText(textOf(slot));
         caption->setColor(look.captionColor);
-        caption->setPosition(button->position() + Vec2{0, look.captionRise});
+        caption->setPosition({onScreen(button->x(), caption->width()), button->y() + look.captionRise});
+        mode->setX(onScreen(button->x(), mode->width()));
     };
-    show(m_pNormalBtn, m_pNormalLabel, look.normalCaption);
-    show(m_pHardBtn, m_pHardLabel, look.hardCaption);
+    show(m_pNormalBtn, m_pNormalLabel, look.normalCaption, m_pNormalModeLabel);
+    show(m_pHardBtn, m_pHardLabel, look.hardCaption, m_pHardModeLabel);
 
     const bool ready = m_nBattleBtnState == BATTLE_BTN_READY;
     showNodes({m_pNormalModeLabel, m_pHardModeLabel}, ready);

@@ -87,6 +87,9 @@ private:
     Sprite* addCreature(Vec2 position, Vec2 anchor);
     void addRecords(Vec2 plate);
     void addPowerAndStamina(Vec2 power);
+    // Keep what stands near the edges on a narrow screen.
+    void placeRecordColumn();
+    void placeMenuCaptions();
 
     void mainRoop(float dt) override;
     void roopPopup();
