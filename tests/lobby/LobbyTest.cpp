@@ -339,6 +339,21 @@ TEST(NarrowLobbyTest, OnATallPhoneTheTextsNearTheEdgesMoveInWhole)
     const auto edges = [](const Node* node) {
         return std::pair{node->toScene()({0, 0}).x, node->toScene()({node->width(), 0}).x};
     };
+    const auto expectWholeAndApart = [&edges](const MenuScene* lobby) {
+        const MenuLayer* panel = lobby->m_pMenuLayer;
+        for (const TextLabel* label : Game::all<TextLabel>()) {
+            // A badge's word stays on its box.
+            if (label->isShown() && label->parent() == panel && label != panel->m_pBossNewLabel) {
+                const auto [left, right] = edges(label);
+                EXPECT_GE(left, 0) << label->text();
+                EXPECT_LE(right, winWidth()) << label->text();
+            }
+        }
+        for (int i = 0; i + 1 < MenuLayer::MENU_BTN_COUNT; ++i)
+            EXPECT_LT(edges(panel->m_pMenuLabel[i]).second, edges(panel->m_pMenuLabel[i + 1]).first);
+        EXPECT_LT(edges(lobby->m_pNutLabel).second, edges(lobby->m_pIcon2).first);
+    };
+
     for (const float screenHeight : {1920.f, 2400.f}) {
         for (int language = 0; language < LANG_COUNT; ++language) {
             for (const float poison : {0.f, 100.f}) {
@@ -351,23 +366,16 @@ TEST(NarrowLobbyTest, OnATallPhoneTheTextsNearTheEdgesMoveInWhole)
                 g_GData->m_nBestAtkCount = 1'999'999;
                 g_GData->m_fStopTime = poison;
                 const MenuScene* lobby = game.toLobby();
-                const MenuLayer* panel = lobby->m_pMenuLayer;
-
-                for (const TextLabel* label : Game::all<TextLabel>()) {
-                    // A badge's word stays on its box.
-                    if (label->isShown() && label->parent() == panel && label != panel->m_pBossNewLabel) {
-                        const auto [left, right] = edges(label);
-                        EXPECT_GE(left, 0) << label->text();
-                        EXPECT_LE(right, winWidth()) << label->text();
-                    }
-                }
-                for (int i = 0; i + 1 < MenuLayer::MENU_BTN_COUNT; ++i)
-                    EXPECT_LT(edges(panel->m_pMenuLabel[i]).second, edges(panel->m_pMenuLabel[i + 1]).first);
-                EXPECT_LT(edges(lobby->m_pNutLabel).second, edges(lobby->m_pIcon2).first);
+                expectWholeAndApart(lobby);
+                Game::setLanguage((language + 2) % LANG_COUNT);
+                lobby->m_pMenuLayer->changeLanguage();
+                expectWholeAndApart(lobby);
 
                 if (screenHeight == 1920) { // as wide as the layout: everything where it is drawn up
-                    EXPECT_EQ(panel->m_pAtkCountLabel->x(), 900);
+                    const MenuLayer* panel = lobby->m_pMenuLayer;
+                    EXPECT_EQ(panel->m_pAtkCountTextLabel->x(), 900);
                     EXPECT_EQ(panel->m_pMenuLabel[0]->position(), (Vec2{120, 80}));
+                    EXPECT_EQ(panel->m_pMenuLabel[LAYER_UPGRADE]->scale(), 1);
                     EXPECT_EQ(panel->m_pNormalLabel->x(), 280);
                     EXPECT_EQ(lobby->m_pNutLabel->scale(), 1);
                 }
