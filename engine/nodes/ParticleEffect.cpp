@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float RADIANS_PER_DEGREE = std::numbers::pi_v<float> / 180;
+constexpr float UP = 90; // degrees, anticlockwise from the x axis
 
 /// Up to `most` either way. Particles have a generator of their own, so that the effects option never
 /// changes the game's draws.
@@ -89,7 +90,7 @@ void ParticleEffect::animate(float seconds)
 void ParticleEffect::bear(Vec2 birthplace)
 {
     const ParticleDescription& kind = m_description;
-    const float angle = (kind.direction + spread(kind.directionSpread)) * RADIANS_PER_DEGREE;
+    const float angle = (UP + spread(kind.directionSpread)) * RADIANS_PER_DEGREE;
     const Vec2 heading{std::cos(angle), std::sin(angle)};
     m_particles.push_back({
         .birthplace = birthplace,
@@ -112,7 +113,6 @@ void ParticleEffect::draw(DrawList& list, const Transform& toPixels) const
     const ParticleDescription& kind = m_description;
     Texture& shapes = resources().particleShapes();
     const Rect cell = kind.shapeCell();
-    const Blend blend = kind.additive ? Blend::Additive : Blend::Normal;
 
     for (const Particle& particle : m_particles) {
         const float age = particle.age;
@@ -132,7 +132,7 @@ void ParticleEffect::draw(DrawList& list, const Transform& toPixels) const
         }
         const float size = between(kind.startSize, kind.endSize, age) * particle.size;
         list.addCell(toPixels * placed, {-size / 2, -size / 2, size, size},
-                     {color, byteOf(between(from.a, to.a, age) * fade), blend}, shapes, cell);
+                     {color, byteOf(between(from.a, to.a, age) * fade), Blend::Additive}, shapes, cell);
     }
 }
 

@@ -20,12 +20,10 @@ constexpr std::array<std::string_view, 3> SHAPE_NAMES = {"glow", "spark", "disc"
 constexpr int CELL = 64;
 constexpr int MOST_PARTICLES = 1000;
 
-using Field = std::variant<float Description::*, bool Description::*, Vec2 Description::*, ColorF Description::*,
-                           Shape Description::*>;
+using Field = std::variant<float Description::*, Vec2 Description::*, ColorF Description::*, Shape Description::*>;
 
 const std::map<std::string_view, Field> FIELDS = {
     {"shape", &Description::shape},
-    {"additive", &Description::additive},
     {"burst", &Description::burst},
     {"rate", &Description::rate},
     {"life", &Description::life},
@@ -33,7 +31,6 @@ const std::map<std::string_view, Field> FIELDS = {
     {"offset", &Description::offset},
     {"area", &Description::area},
     {"radius", &Description::radius},
-    {"direction", &Description::direction},
     {"directionSpread", &Description::directionSpread},
     {"speed", &Description::speed},
     {"speedSpread", &Description::speedSpread},
@@ -55,12 +52,6 @@ bool read(pugi::xml_node value, float& number)
 {
     const std::string_view text = value.text().as_string();
     return std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc{} && std::isfinite(number);
-}
-
-bool read(pugi::xml_node value, bool& flag)
-{
-    flag = std::string_view(value.name()) == "true";
-    return true;
 }
 
 bool readArray(pugi::xml_node array, std::initializer_list<float*> numbers)

@@ -9,24 +9,23 @@ namespace engine {
 
 /// How an effect's particles are born, move and look. It is read from an XML property list whose keys
 /// are the names of these members. A "spread" is the most that chance adds or takes away. Points are
-/// arrays of two numbers and colours arrays of four. Times are seconds and lengths design units.
+/// arrays of two numbers and colours arrays of four. Times are seconds and lengths design units. Particles
+/// add their light to what lies behind them.
 struct ParticleDescription {
     enum class Shape { Glow, Spark, Disc }; ///< written "glow", "spark", "disc"
 
     Shape shape = Shape::Glow;
-    bool additive = true;
 
     float burst = 0; ///< born at once at the start
     float rate = 0;  ///< born each second until the effect is stopped; 0 for a one-shot
     float life = 1;
     float lifeSpread = 0;
 
-    Vec2 offset;          ///< of the birthplace from the emitter
-    Vec2 area;            ///< spread of the birthplace
-    float radius = 0;     ///< born this far out along their direction
-    float direction = 90; ///< degrees, anticlockwise from the x axis
-    float directionSpread = 0;
-    float speed = 0; ///< below 0 they fly inward
+    Vec2 offset;               ///< of the birthplace from the emitter
+    Vec2 area;                 ///< spread of the birthplace
+    float radius = 0;          ///< born this far out along their direction
+    float directionSpread = 0; ///< degrees either side of straight up
+    float speed = 0;           ///< below 0 they fly inward
     float speedSpread = 0;
     Vec2 gravity;
     float drag = 0; ///< share of the speed lost per second
