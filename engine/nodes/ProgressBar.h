@@ -9,7 +9,6 @@ class ProgressBar : public Sprite {
 public:
     using Sprite::Sprite;
 
-    float percent() const { return m_percent; }
     void setPercent(float percent) { m_percent = std::clamp(percent, 0.0f, 100.0f); }
 
 private:

@@ -12,7 +12,6 @@ public:
 
     const std::string& text() const { return m_text; }
     void setText(std::string_view text);
-    const TextStyle& style() const { return m_style; }
     const TextLayout& layout() const { return m_layout; }
 
 protected:
