@@ -93,6 +93,59 @@ TEST_F(BattleSceneTest, EachButtonFollowsItsOwnFingerAndShowsItsFrontIcon)
         EXPECT_EQ(frame(lane), showing(0, player->front(lane))) << lane;
 }
 
+TEST_F(BattleSceneTest, BothFingersOfOneEventActThoughTheFirstPoisonsAndTheBattleEndsInThatFrame)
+{
+    const struct {
+        bool poisonFirst;
+        int score, hp;
+    } orders[] = {{true, 10, 50'000}, {false, 10 + 7, 50'000 - 7}};
+    for (const auto& order : orders) {
+        g_GData->m_nStamina = 20;
+        g_GData->m_nBossNowHp = 50'000;
+        start(BATTLE_HARD);
+        battle->m_fAssistRate = 100;
+        battle->m_nAssistPower = 7;
+        battle->m_pBattleIcon->front(0)->m_nType = ICON_POISON;
+        const int safe = isHazard(player->front(2)) ? 3 : 2;
+        const Touch poison{0, button(0)}, hit{1, button(safe)};
+        const std::vector fingers = order.poisonFirst ? std::vector{poison, hit} : std::vector{hit, poison};
+        queueTouch(TouchPhase::Began, fingers);
+        queueTouch(TouchPhase::Ended, fingers);
+        step();
+        EXPECT_EQ(presses(), 2);
+        EXPECT_EQ(battle->m_pNumber->m_nHitCount, 1);
+        EXPECT_EQ(battle->m_pNumber->m_nScore, order.score); // no assist once the battle is over
+        EXPECT_NE(battle->m_pResultLayer, nullptr);
+        EXPECT_EQ(g_GData->m_nStamina, 18);
+
+        step(40); // the hit lands on a battle that is over
+        EXPECT_EQ(g_GData->m_nBossNowHp, order.hp);
+        EXPECT_EQ(savedInt(SAVE_BOSS_HP), order.hp);
+    }
+}
+
+TEST_F(BattleSceneTest, APressInTheFrameInWhichTheTimeWouldRunOutWinsItBack)
+{
+    start();
+    player->hit();
+    float& time = battle->m_pTimeGage->m_fTime;
+    time = 0.001f;
+    player->queuePress(player->safeLane());
+    step();
+    EXPECT_FALSE(battle->m_bGameOver);
+    EXPECT_FLOAT_EQ(time, 0.001f + 0.1f - 0.00504f); // the press came before the frame's drain
+    EXPECT_FLOAT_EQ(battle->m_pTimeGage->m_pTimeBar->width(), 414 * time);
+
+    time = 0.001f;
+    step();
+    EXPECT_TRUE(battle->m_bGameOver);
+    EXPECT_EQ(time, 0);
+    EXPECT_NE(battle->m_pResultLayer, nullptr);
+    player->queuePress(player->safeLane());
+    step();
+    EXPECT_EQ(presses(), 2);
+}
+
 TEST_F(BattleSceneTest, HardButtonsAnswerWithinTheirScaledSquareAndOneFingerPressesOne)
 {
     start(BATTLE_HARD);

@@ -1,6 +1,9 @@
 #include "Classes/battle/BattleLooks.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <cstdlib>
+#include <set>
+
 namespace {
 
 class BattlePressTest : public BattleFixture {
@@ -64,6 +67,54 @@ TEST_F(BattlePressTest, ALineFollowsThePatternAndFiveHazardsInAHundredArePoison)
     EXPECT_EQ(icons(1)[9]->m_nType, ICON_ELEMENT_2);
     player->hit(5);
     EXPECT_EQ(lanes.m_nPatternIndex, 1);
+}
+
+TEST_F(BattlePressTest, EachPairTakesItsOwnPatternFromTheCLibraryAndEachOddDrawFlipsACell)
+{
+    // The sixteen patterns, each a line's side of the hazard: 1 puts it in the pair's left lane.
+    const std::string patterns[PATTERN_COUNT] = {
+        "0000111100001111", "0011001100110011", "0101010101010101", "0001000100010001",
+        "0111011101110111", "0110110110110110", "0010010010010010", "0100101101001011",
+        "0010110100101101", "0000100001000011", "0111101111011110", "0010100101001011",
+        "0101101011010110", "0101101110101101", "0101000010101111", "0010010110110010",
+    };
+    std::set<int> seen;
+    for (unsigned seed = 1; seen.size() < PATTERN_COUNT && seed <= 100; ++seed) {
+        srandom(seed);
+        start(BATTLE_HARD);
+        const BattleIconClass& lanes = *battle->m_pBattleIcon;
+
+        srandom(seed);
+        for (const int pair : {0, 2}) {
+            const auto index = static_cast<int>(::random() % PATTERN_COUNT);
+            seen.insert(index);
+            std::string expected = patterns[index];
+            for (char& cell : expected)
+                cell = ::random() % 2 ? static_cast<char>('0' + '1' - cell) : cell;
+
+            std::string cells, lines;
+            for (const int cell : pair ? lanes.m_nPattern4 : lanes.m_nPattern)
+                cells += std::to_string(cell);
+            const auto all = icons(pair), other = icons(pair + 1);
+            for (std::size_t line = 0; line < all.size(); ++line) {
+                const bool left = isHazard(all[line]->m_nType);
+                lines += left ? '1' : '0';
+                EXPECT_EQ((left ? other : all)[line]->m_nType, pair + left) << seed;
+                EXPECT_NE(isHazard(other[line]->m_nType), left) << seed;
+            }
+            EXPECT_EQ(cells, expected) << seed << " pair " << pair;
+            EXPECT_EQ(lines, expected.substr(0, 10)) << seed << " pair " << pair;
+        }
+        EXPECT_EQ(lanes.m_nPatternIndex, 10);
+        EXPECT_EQ(lanes.m_nPatternIndex4, 10);
+        // The ten lines took nothing more.
+        const long next = ::random();
+        srandom(seed);
+        for (int draw = 0; draw < 2 * (1 + PATTERN_LENGTH); ++draw)
+            ::random();
+        EXPECT_EQ(::random(), next) << seed;
+    }
+    EXPECT_EQ(seen.size(), 16u); // each pattern, in one pair or the other
 }
 
 TEST_F(BattlePressTest, AHitShowsAndSoundsAtOnceAndLandsHalfASecondLater)
@@ -144,6 +195,32 @@ TEST_F(BattlePressTest, TheHitThatStartsAFeverIsPlainAndTheNextIsCritical)
     EXPECT_EQ(battle->m_nFeverHit, 2);
     EXPECT_NEAR(battle->m_pFeverBack->opacity(), 127, 1);
     EXPECT_EQ(nodesAt(Z_BUTTON_BURST).size(), 1u);
+}
+
+TEST_F(BattlePressTest, TheFeverDrawsTheLeftLanesElementsFrontToBackThenTheRightsThenTheFlightsAndTheNewLine)
+{
+    start();
+    battle->m_fCritical = 0;
+    battle->m_pTimeGage->m_nFeverCharge = 99;
+    dice.integers = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 3, 3, 2, 2, 1, 1, 0, 0, 3, 3, 150, 2, 1};
+    pressAs(ICON_ELEMENT_0);
+
+    Lines draws(20, "int 0..3");
+    draws.insert(draws.end(), {"float 0..99.999", "float 100..500", "float 0..50", "int -150..150", "float 300..1100",
+                               "float -600..600", "int 0..3", "int 0..3", "float 0..99.999"});
+    EXPECT_EQ(dice.draws, draws);
+    const auto elements = [this](int lane) {
+        std::vector<int> found;
+        for (const IconNode* icon : icons(lane)) {
+            EXPECT_EQ(icon->m_nType, ICON_FEVER);
+            found.push_back(icon->m_pSprite->tag());
+        }
+        return found;
+    };
+    EXPECT_THAT(elements(0), ElementsAre(1, 2, 3, 0, 1, 2, 3, 0, 1, 2));
+    EXPECT_THAT(elements(1), ElementsAre(3, 2, 2, 1, 1, 0, 0, 3, 3, 1));
+    // The pressed icon had been an element 0 before the fever took it.
+    EXPECT_EQ(nodesAt(Z_FLIGHT).back()->tag(), 0);
 }
 
 TEST_F(BattlePressTest, TheDrainGrowsMoreSlowlyAndThenStops)
