@@ -34,6 +34,64 @@ TEST_F(BattleResultTest, CountsUpOneNumberAfterTheOther)
     EXPECT_NEAR(result.m_pNutIcon->x(), 1080 - result.m_pNutLabel->x() - result.m_pNutLabel->width(), 0.01);
 }
 
+TEST_F(BattleResultTest, PaysTheScoreTimesNecklacesAndBoostTruncatedInSinglePrecision)
+{
+    const struct {
+        std::vector<int> necklaces;
+        float boost;
+        int score, gems;
+        const char* necklaceText;
+    } cases[] = {
+        {{}, 1, 1000, 1000, "0.0%"},
+        {{0, 2}, 1, 100, 115, "15.0%"},   // in double precision 114.99999999999999
+        {{4}, 1.5f, 1000, 1724, "15.0%"}, // the factor 1.7249999 is formed before the score meets it
+        {{2}, 2, 1000, 2200, "10.0%"},
+    };
+    for (const auto& one : cases) {
+        std::ranges::fill(g_GData->m_bMedal[MEDAL_NECKLACE], false);
+        for (const int necklace : one.necklaces)
+            g_GData->m_bMedal[MEDAL_NECKLACE][necklace] = true;
+        g_GData->setMultiple(one.boost, 600);
+        g_GData->m_nNut = 0;
+        endWith(one.score, 0, 0);
+        EXPECT_EQ(battle->m_nRewardNut, one.gems) << one.score << " x" << one.boost;
+        EXPECT_EQ(savedInt(SAVE_NUT), one.gems);
+        const ResultLayer& result = player->awaitResult();
+        EXPECT_EQ(result.m_pNutLabel->text(), grouped(one.gems));
+        EXPECT_EQ(result.m_pIcon1Label->text(), one.boost < 2 ? "x1" : "x2");
+        EXPECT_EQ(result.m_pIcon1->actionCount() > 0, one.boost > 1);
+        EXPECT_EQ(result.m_pIcon2Label->text(), one.necklaceText);
+    }
+}
+
+TEST_F(BattleResultTest, APoisonAfterFourHitsPaysAndSavesWhatTheyEarned)
+{
+    start();
+    battle->m_fCritical = 0;
+    for (int hit = 0; hit < 4; ++hit) {
+        pressAs(ICON_ELEMENT_0);
+        step(5);
+    }
+    step(30); // every flight has landed
+    forget();
+    pressAs(ICON_POISON);
+    const ResultLayer& result = player->awaitResult();
+
+    EXPECT_THAT(texts(&result), IsSupersetOf({"40", "80.00%", "4", "49,960 / 240,000"}));
+    EXPECT_FALSE(result.m_pRewardTitle->isVisible());
+    const std::pair<SaveKey, int> saved[] = {
+        {SAVE_NUT, 40},         {SAVE_BEST_POWER, 40},  {SAVE_BEST_COMBO, 4}, {SAVE_BEST_ATK_COUNT, 4},
+        {SAVE_TOTAL_HIT, 4},    {SAVE_TOTAL_TOUCH, 5},  {SAVE_STAMINA, 1105}, {SAVE_BOSS_TYPE, 0},
+        {SAVE_BOSS_HP, 49'960}, {SAVE_COMBO_STREAK, 0},
+    };
+    for (const auto& [key, value] : saved)
+        EXPECT_EQ(savedInt(key), value) << "save " << key;
+    EXPECT_EQ(savedFloat(SAVE_STOP_TIME), 120);
+    EXPECT_EQ(savedFloat(SAVE_ENERGY_TIME), 0);
+    EXPECT_THAT(host.reports(), IsSupersetOf({"score 0=40", "score 1=4", "score 4=4", "step 41", "step 48"}));
+    EXPECT_THAT(host.reports(), testing::Not(Contains("unlock 100")));
+}
+
 TEST_F(BattleResultTest, ScoreAndRewardStopAtTheirCeilings)
 {
     g_GData->setMultiple(1000, 600);
