@@ -92,6 +92,30 @@ TEST_F(BattleResultTest, APoisonAfterFourHitsPaysAndSavesWhatTheyEarned)
     EXPECT_THAT(host.reports(), testing::Not(Contains("unlock 100")));
 }
 
+TEST_F(BattleResultTest, TheCreatureBreathesOrHoversAsItsRecordSays)
+{
+    g_GData->m_nEvolution = 2;
+    const ResultLayer& grounded = endWith(0, 0, 0);
+    const Sprite* figure = grounded.m_pCharSprite;
+    EXPECT_EQ(figure->position(), (Vec2{540, 1102}));
+    const auto framesToTurn = [&] {
+        return stepUntil([&, was = grounded.m_nCharScaleDir] { return grounded.m_nCharScaleDir != was; });
+    };
+    EXPECT_EQ(framesToTurn(), 10);
+    EXPECT_NEAR(figure->scaleX(), 0.796, 1e-5);
+    EXPECT_NEAR(figure->scaleY(), 0.808, 1e-5);
+    EXPECT_EQ(framesToTurn(), 30);
+    EXPECT_NEAR(figure->scaleX(), 0.808, 1e-5);
+    EXPECT_NEAR(figure->scaleY(), 0.784, 1e-5);
+
+    g_GData->m_nEvolution = 1;
+    figure = endWith(0, 0, 0).m_pCharSprite;
+    step(60);
+    EXPECT_NEAR(figure->y(), 1117, 0.01); // half way up to 1132
+    EXPECT_EQ(figure->scaleX(), 0.8f);
+    EXPECT_EQ(figure->scaleY(), 0.8f);
+}
+
 TEST_F(BattleResultTest, ScoreAndRewardStopAtTheirCeilings)
 {
     g_GData->setMultiple(1000, 600);
