@@ -43,6 +43,39 @@ TEST_F(ProgressionTutorialTest, ThreeAttemptsEarnTheGrantOnce)
     EXPECT_EQ(g_GData->m_nTutoStep, TUTO_WAIT_GEAR);
 }
 
+TEST_F(ProgressionTutorialTest, AnAttemptCountsTheCreatureStepsAndEndsTheGearStepWhateverItsOutcome)
+{
+    const std::string stepKey = formatted("save_%d", SAVE_TUTO_STEP);
+    const struct {
+        int before, after, draw;
+    } steps[] = {
+        {TUTO_START, TUTO_LEVELUP, LOSE},
+        {TUTO_LEVELUP + 2, TUTO_LEVELUP_DONE, WIN},
+        {TUTO_LEVELUP_DONE, TUTO_LEVELUP_DONE, LOSE},
+        {TUTO_WAIT_GEAR, TUTO_WAIT_GEAR, WIN},
+        {TUTO_GEAR, TUTO_DONE, LOSE},
+        {TUTO_DONE, TUTO_DONE, WIN},
+    };
+    setCreature(2, 1);
+    g_GData->m_nNut = 1'000'000;
+    openCreaturePanel();
+    for (const auto& [before, after, draw] : steps) {
+        g_GData->m_nTutoStep = before;
+        forget();
+        attempt({draw});
+        EXPECT_EQ(g_GData->m_nTutoStep, after) << before;
+        // A step that moves is saved at once; the others are not written.
+        const bool written = std::ranges::any_of(
+            store.flushes, [&](const Lines& keys) { return std::ranges::find(keys, stepKey) != keys.end(); });
+        EXPECT_EQ(written, before != after) << before;
+        if (written) {
+            EXPECT_EQ(savedInt(SAVE_TUTO_STEP), after);
+        }
+        confirm();
+    }
+    EXPECT_EQ(g_GData->m_nLevel, 4);
+}
+
 TEST_F(ProgressionTutorialTest, APennilessPlayerGetsThroughTheCreatureSteps)
 {
     g_GData->m_nTutoStep = TUTO_LEVELUP;

@@ -42,6 +42,23 @@ TEST_F(UpgradeLayerTest, ExactGemsBuyALevelAndOneLessBuysNothing)
     EXPECT_EQ(g_menuScene->m_pMenuLayer->m_pPowerLabel->text(), "23");
 }
 
+TEST_F(UpgradeLayerTest, AnOpenPanelLeavesTheAnswersOfOtherScreensDialogs)
+{
+    openGearPanel(PARTS_SWORD);
+    for (const int id : {POPUP_TUTO_PARTS, POPUP_SUB_OPTION_CHANGE, POPUP_PARTS_LOCKED}) {
+        g_GData->m_nPopupType = id;
+        g_GData->m_nPopupResult = ANSWER_FIRST;
+        g_GData->m_bPopupEnd = true;
+        step(2);
+        EXPECT_TRUE(g_GData->m_bPopupEnd) << id;
+        EXPECT_EQ(g_GData->m_nPopupResult, ANSWER_FIRST) << id;
+    }
+    g_GData->m_nPopupType = POPUP_SUB_OPTION_NEW;
+    step();
+    EXPECT_FALSE(g_GData->m_bPopupEnd);
+    EXPECT_EQ(g_GData->m_nPopupResult, ANSWER_NONE);
+}
+
 TEST_F(UpgradeLayerTest, TheRollSucceedsOnlyBelowTheRateInThousandths)
 {
     setCreature(1, 2); // 76.25 % for 700 gems
