@@ -93,15 +93,7 @@ void MenuScene::release()
     stopLoop();
     g_menuScene = nullptr;
     m_pMenuLayer->release();
-    drop(m_pUpgradeLayer);
-    drop(m_pMedalLayer);
-    drop(m_pBossLayer);
-    drop(m_pShopLayer);
-    drop(m_pOptLayer);
-    drop(m_pPartsLayer);
-    drop(m_pDicLayer);
-    for (UpgradeLayer*& panel : m_pPartsUpgradeLayer)
-        drop(panel);
+    dropSideScreens(SideScreens::ALL);
     SceneScreen::release();
 }
 
@@ -341,23 +333,25 @@ void MenuScene::bgRemove()
 void MenuScene::changeLanguage()
 {
     m_pMenuLayer->changeLanguage();
-    dropSideScreens(true);
+    dropSideScreens(SideScreens::ALL_BUT_OPTIONS);
 }
 
 void MenuScene::changeEff(bool on)
 {
     m_pMenuLayer->changeEff(on);
-    dropSideScreens(false);
+    dropSideScreens(SideScreens::WITH_EFFECTS);
 }
 
-void MenuScene::dropSideScreens(bool withBestiary)
+void MenuScene::dropSideScreens(SideScreens which)
 {
     drop(m_pUpgradeLayer);
     drop(m_pMedalLayer);
     drop(m_pBossLayer);
     drop(m_pShopLayer);
+    if (which == SideScreens::ALL)
+        drop(m_pOptLayer);
     drop(m_pPartsLayer);
-    if (withBestiary)
+    if (which != SideScreens::WITH_EFFECTS)
         drop(m_pDicLayer);
     for (UpgradeLayer*& panel : m_pPartsUpgradeLayer)
         drop(panel);

@@ -89,8 +89,10 @@ private:
     template <class T>
     T* cached(T*& screen, int z);
     void refreshPartsLayer();
-    /// All but the options, from which the change comes; the bestiary shows no effects.
-    void dropSideScreens(bool withBestiary);
+    /// A change of language or of the effects option comes from the options, which stay; the bestiary
+    /// shows no effects.
+    enum class SideScreens { ALL, ALL_BUT_OPTIONS, WITH_EFFECTS };
+    void dropSideScreens(SideScreens which);
     void bgMoveLeft();
     void bgMoveRight();
     void bgRemove();
