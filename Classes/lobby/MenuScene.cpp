@@ -194,7 +194,8 @@ void MenuScene::roopNut()
     const int gap = static_cast<int>(g_GData->m_nNut) - static_cast<int>(g_GData->m_nNutView);
     if (gap == 0)
         return;
-    const int tenth = toInt(static_cast<float>(gap) / 10.0f);
+    // The gap is rounded to a float, but its tenth is taken in double: above 2^24 the two differ.
+    const int tenth = toInt(static_cast<double>(static_cast<float>(gap)) / 10.0);
     g_GData->m_nNutView += static_cast<unsigned>(gap > 0 ? std::max(tenth, 1) : std::min(tenth, -1));
     setNutLabel();
 }

@@ -57,13 +57,23 @@ TEST_F(LobbyTest, EnteringShowsTheRecordsAndReportsThePower)
 TEST_F(LobbyTest, TheGemsRollUpAndDownByATenth)
 {
     enter();
-    for (const auto& [gems, shown] : {std::pair{1000u, Lines{"100", "190", "271"}}, {0u, {"900", "810", "729"}}}) {
+    const struct {
+        unsigned gems;
+        Lines shown;
+        int rest;
+    } cases[] = {
+        {1000, {"100", "190", "271"}, 56},
+        {0, {"900", "810", "729"}, 56},
+        // The gap passes through a float, but its tenth is taken in double: in float the first step is 4,194,305.
+        {41'943'046, {"4,194,304"}, 159},
+    };
+    for (const auto& [gems, shown, rest] : cases) {
         g_GData->m_nNut = gems;
         for (const std::string& text : shown) {
             step();
             EXPECT_EQ(lobby->m_pNutLabel->text(), text);
         }
-        EXPECT_EQ(stepUntil([] { return g_GData->m_nNutView == g_GData->m_nNut; }), 56);
+        EXPECT_EQ(stepUntil([] { return g_GData->m_nNutView == g_GData->m_nNut; }), rest);
     }
 }
 
