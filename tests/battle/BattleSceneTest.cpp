@@ -207,8 +207,11 @@ TEST_F(BattleSceneTest, RestAndComboStreakTurnOnTheirLastPoint)
         int streak, unlocks;
     } cases[] = {{3, 99, 0, 0, 0}, {2, 100, 120, 100, 1}, {1, 100, 120, 100, 1}};
     for (const auto& one : cases) {
+        // Each battle starts from a save of its own, so that what is read back is what that battle wrote.
         g_GData->m_nStamina = one.stamina;
         g_GData->m_nComboStreak = 99;
+        g_GData->m_fEnergyTime = 0;
+        g_GData->saveDataAll();
         start();
         player->hit(2);
         battle->m_pNumber->m_nMaxCombo = one.combo;

@@ -79,14 +79,28 @@ TEST_F(FeverAndDamageTest, WithEffectsOffTheAssistStillShowsItsSlashAndNumberBut
     ASSERT_EQ(nodesAt(Z_DAMAGE).size(), 1u);
     EXPECT_EQ(lastNumber().text(), "-77");
     EXPECT_EQ(lastNumber().color(), (Color{255, 100, 100}));
-    EXPECT_NEAR(std::abs(lastNumber().x() - 540), 60, 100);
-    EXPECT_NEAR(lastNumber().y(), 1360, 100);
     EXPECT_THAT(nodesAt(Z_STRIKE), ElementsAre(battle->m_pEff->m_pSwordBatch));
     EXPECT_EQ(g_GData->m_nBossNowHp, 50'000 - 77); // the number deals nothing more
 
     step(70); // past the landing's own number too
     EXPECT_THAT(nodesAt(Z_DAMAGE), IsEmpty());
     EXPECT_THAT(battle->m_pEff->m_pSwordBatch->children(), IsEmpty());
+
+    // The slash comes from the side that the engine draws, by offsets from the C library, and the number
+    // starts 660 across and 360 up from the slash's corner.
+    for (const auto& [side, x] : {std::pair{0, 540 - 600 + 660.0f}, {1, 540 + 600 - 660.0f}}) {
+        srand48(7);
+        const auto offset = [] { return static_cast<float>(lrand48() % 201 - 100); };
+        const float dx = offset();
+        const float dy = offset();
+        srand48(7);
+        dice.integers = {side};
+        battle->m_pEff->assistEffAction();
+        EXPECT_EQ(stepUntil([this] { return !nodesAt(Z_DAMAGE).empty(); }), 9); // the slash's first quarter turn
+        EXPECT_EQ(lastNumber().x(), x + dx) << "side " << side;
+        EXPECT_EQ(lastNumber().y(), 1360 + dy) << "side " << side;
+        step(40);
+    }
 }
 
 TEST_F(FeverAndDamageTest, AGaugeFlashesOnEachPointAndItsGlowBrightensWithTheFill)

@@ -132,12 +132,16 @@ TEST_F(BattleResultTest, ScoreAndRewardStopAtTheirCeilings)
 
 TEST_F(BattleResultTest, ThereIsNoWayOutUntilTheCountIsDone)
 {
-    const ResultLayer& result = endWith(100, 0, 0);
+    const ResultLayer& result = endWith(1019, 7, 8);
     step(25);
     tap(result.m_pOkBtn);
     back();
     player->awaitResult();
-    EXPECT_THAT(texts(), Contains("0.00%"));
+    // Every number has reached its end: a count cut short would leave one of them lower.
+    EXPECT_EQ(result.m_pScoreLabel->text(), "1,019");
+    EXPECT_EQ(result.m_pAccuracyLabel->text(), "87.50%");
+    EXPECT_EQ(result.m_pAtkCountLabel->text(), "7");
+    EXPECT_EQ(result.m_pNutLabel->text(), "1,019");
     down(result.m_pOkBtn->position());
     EXPECT_EQ(result.m_pOkBtn->textureRect().x, 493);
     up(result.m_pShareBtn->position());
