@@ -77,7 +77,7 @@ TEST_P(WholeBattleTest, ThroughThreeFeversABombAndAPauseToATimeOutWithTheBossDea
         EXPECT_EQ(savedInt(key), value) << "save " << key;
     EXPECT_TRUE(g_GData->m_bBossNew);
     EXPECT_NE(player->leave(), nullptr);
-    EXPECT_EQ(countContaining(log, "missing"), 0);
+    EXPECT_EQ(missingLines, Lines{});
 }
 
 TEST_P(WholeBattleTest, APoisonEndsTheBattleAndWhatIsStillFlyingDoesNoDamage)

@@ -164,7 +164,7 @@ TEST_F(PlaythroughTest, FromAnEmptySaveToGearAndBackAfterAQuit)
     EXPECT_THAT(texts(), Contains(grouped(static_cast<int>(before.m_nNut))));
     EXPECT_THAT(texts(), Contains("몬스터"));
 
-    EXPECT_EQ(countContaining(log, "missing"), 0);
+    EXPECT_EQ(missingLines, Lines{});
     for (const std::string& sound : std::set(audio.effects.begin(), audio.effects.end())) {
         EXPECT_THAT(audio.preloaded, Contains(sound));
         EXPECT_TRUE(exists(platform.assetFolder / sound)) << sound;

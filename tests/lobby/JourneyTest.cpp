@@ -35,7 +35,7 @@ TEST_F(JourneyTest, ANewPlayerGoesFromTheTitleThroughABattleAndBackToTheLobby)
     EXPECT_EQ(lobby->m_pMenuLayer->m_pStaminaLabel->text(), "99%");
     openSideScreen(LAYER_UPGRADE);
     EXPECT_EQ(savedInt(SAVE_TUTO_STEP), TUTO_LEVELUP);
-    EXPECT_EQ(countContaining(log, "missing"), 0);
+    EXPECT_EQ(missingLines, Lines{});
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(LobbyTest, EnteringShowsTheRecordsAndReportsThePower)
     step(7);
     EXPECT_EQ(awaitScene<MenuScene>()->m_pMenuLayer->m_pAccuracyLabel->text(), "0.00%");
     EXPECT_EQ(host.reports(), (Lines{"unlock 49", "unlock 50", "unlock 51", "score 3=75", "unlock 0"}));
-    EXPECT_EQ(countContaining(log, "missing"), 0);
+    EXPECT_EQ(missingLines, Lines{});
 }
 
 TEST_F(LobbyTest, TheGemsRollUpAndDownByATenth)

@@ -188,7 +188,7 @@ TEST_F(PopupTest, TheTablesAndTutorialsShowTheirTextsAndCloseOnTheirOneButton)
         awaitAnswer();
         EXPECT_EQ(g_GData->m_nPopupType, id);
     }
-    EXPECT_EQ(countContaining(log, "missing"), 0);
+    EXPECT_EQ(missingLines, Lines{});
 }
 
 TEST_F(PopupTest, ASubOptionReadsAsOneCentredLineInItsGradesColour)

@@ -21,7 +21,7 @@ protected:
     static constexpr int SLIDE_STEPS = 16;
 
     SideFixture() { skipTutorials(); }
-    void TearDown() override { EXPECT_EQ(countContaining(log, "missing"), 0); }
+    void TearDown() override { EXPECT_EQ(missingLines, Lines{}); }
 
     /// Goes to the lobby first, unless it is there.
     void open(int code)
@@ -30,7 +30,7 @@ protected:
             toLobby();
         openSideScreen(code);
         ASSERT_EQ(g_menuScene->m_nLayerType, code);
-        EXPECT_EQ(countContaining(log, "missing"), 0);
+        EXPECT_EQ(missingLines, Lines{});
         forget();
     }
 

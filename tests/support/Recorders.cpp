@@ -120,7 +120,11 @@ RecordingPlatform::RecordingPlatform(std::uint32_t seed)
 {
     setPlatform(&platform);
     setRandomSource(&dice);
-    setLogSink([this](const std::string& line) { log.push_back(line); });
+    setLogSink([this](const std::string& line) {
+        log.push_back(line);
+        if (line.starts_with("missing"))
+            missingLines.push_back(line);
+    });
 }
 
 RecordingPlatform::~RecordingPlatform()

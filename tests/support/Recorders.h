@@ -92,6 +92,9 @@ public:
     RecordingHost host;
     ScriptedRandom dice;
     Lines log;
+    /// The log's lines about a missing file or glyph. forget() keeps them: each is said only once, often
+    /// in a set-up whose records the test then forgets.
+    Lines missingLines;
     std::vector<float> vibrations;
     TempFolder dataFolder;
     engine::Platform platform;
