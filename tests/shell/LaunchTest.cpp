@@ -126,6 +126,10 @@ TEST_F(EntryPointTest, CallsWhileNoGameRunsAreLost)
     cppPushItem(PUSH_ITEM_BOOST, 3, 2);
     cppRewaredVideo();
     callCppCallback();
+    // Dropped at once, not kept until the next launch clears it: nothing holds on to what it carried.
+    const auto carried = std::make_shared<int>();
+    post([carried] {});
+    EXPECT_EQ(carried.use_count(), 1);
     relaunch();
     step();
     EXPECT_EQ(g_GData->m_fMultiple, 1);
