@@ -75,6 +75,7 @@ void Runtime::step()
 {
     if (!m_scenes.framesRun() || m_scenes.hasEnded())
         return;
+    platform().audio.beginFrame();
     // A frame late, so that a scene that has been left has given up the memory of its own pictures first.
     m_resources.prepareNewTextures(m_renderer);
     takeCaptures();

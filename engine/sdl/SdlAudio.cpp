@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -12,6 +14,19 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 512; // 12 ms
+// Music and effects alike, so that their balance stays as the sounds were made; the rest is headroom for what
+// the channels add up to.
+constexpr float MASTER_GAIN = 0.8f;
+// A repeat is heard as a step, about the smallest change in loudness that one notices; from the third press on
+// the channel is at full volume.
+constexpr float REPEAT_DB = 1;
+
+/// The channel volume of an effect pressed `presses` times in one frame.
+int effectVolume(int presses)
+{
+    const float gain = MASTER_GAIN * std::pow(10.0f, static_cast<float>(presses - 1) * REPEAT_DB / 20);
+    return std::min(toInt(std::round(gain * MIX_MAX_VOLUME)), MIX_MAX_VOLUME);
+}
 
 void logMissing(const std::filesystem::path& file)
 {
@@ -64,13 +79,31 @@ void SdlAudio::playEffect(const std::string& path)
     Mix_Chunk* chunk = effect(path);
     if (!chunk)
         return;
+    // Copies started in one frame start in one mixer buffer and add up sample for sample, so that a few of them
+    // reach full scale and crackle.
+    auto start = std::ranges::find(m_frameStarts, chunk, &FrameStart::chunk);
+    if (start != m_frameStarts.end() && Mix_Playing(start->channel) && Mix_GetChunk(start->channel) == chunk) {
+        Mix_Volume(start->channel, effectVolume(++start->presses));
+        return;
+    }
     for (int channel = 0; channel < EFFECT_CHANNELS; ++channel) {
         if (!Mix_Playing(channel))
             m_startedAs[static_cast<std::size_t>(channel)] = 0;
     }
     auto* oldest = std::ranges::min_element(m_startedAs);
     *oldest = ++m_started;
-    Mix_PlayChannel(static_cast<int>(oldest - m_startedAs.data()), chunk, 0);
+    const int channel = static_cast<int>(oldest - m_startedAs.data());
+    Mix_Volume(channel, effectVolume(1));
+    Mix_PlayChannel(channel, chunk, 0);
+    if (start == m_frameStarts.end())
+        m_frameStarts.push_back({chunk, channel, 1});
+    else
+        *start = {chunk, channel, 1};
+}
+
+void SdlAudio::beginFrame()
+{
+    m_frameStarts.clear();
 }
 
 void SdlAudio::loopMusic(const std::string& path)
@@ -94,7 +127,7 @@ void SdlAudio::stopMusic()
 void SdlAudio::setMusicVolume(float volume)
 {
     if (m_open)
-        Mix_VolumeMusic(toInt(std::round(volume * MIX_MAX_VOLUME)));
+        Mix_VolumeMusic(toInt(std::round(volume * MASTER_GAIN * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::pause()

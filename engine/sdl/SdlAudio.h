@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +22,10 @@ public:
     ~SdlAudio() override;
 
     void preloadEffect(const std::string& path) override;
-    /// When all channels are busy the oldest effect gives way.
+    /// When all channels are busy the oldest effect gives way. The same effect again in one frame starts no
+    /// second copy but makes the first a little louder.
     void playEffect(const std::string& path) override;
+    void beginFrame() override;
     void loopMusic(const std::string& path) override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
@@ -30,6 +33,12 @@ public:
     void resume() override;
 
 private:
+    struct FrameStart {
+        Mix_Chunk* chunk;
+        int channel;
+        int presses;
+    };
+
     /// Null when the file is missing or broken, or there is no device.
     Mix_Chunk* effect(const std::string& path);
 
@@ -38,6 +47,7 @@ private:
     std::map<std::string, Mix_Chunk*> m_effects;
     std::array<std::uint64_t, EFFECT_CHANNELS> m_startedAs{}; ///< each channel's place in the order of starts
     std::uint64_t m_started = 0;
+    std::vector<FrameStart> m_frameStarts; ///< the effects started in this frame
     Mix_Music* m_music = nullptr;
 };
 

@@ -11,6 +11,8 @@ public:
 
     virtual void preloadEffect(const std::string& /*path*/) {}
     virtual void playEffect(const std::string& /*path*/) {}
+    /// A new frame of the game begins: effects played from now on were pressed apart from the earlier ones.
+    virtual void beginFrame() {}
     /// Replaces the track that plays.
     virtual void loopMusic(const std::string& /*path*/) {}
     virtual void stopMusic() {}
