@@ -4,6 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
 using namespace engine;
 
 namespace {
@@ -35,6 +42,35 @@ public:
 
 private:
     SDL_AudioDeviceID m_device = 0;
+};
+
+/// SDL's disk driver: the mixed output goes to a file as 16-bit stereo, as fast as it is mixed.
+class DiskOutput : public AudioTest {
+protected:
+    DiskOutput()
+    {
+        useDriver("disk");
+        SDL_setenv("SDL_DISKAUDIOFILE", m_file.c_str(), 1);
+        SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    }
+
+    /// The largest magnitude written so far; the player must have closed the device.
+    int peak() const
+    {
+        std::ifstream in(m_file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        int largest = 0;
+        for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+            std::int16_t sample = 0;
+            std::memcpy(&sample, bytes.data() + at, 2);
+            largest = std::max(largest, std::abs(int{sample}));
+        }
+        return largest;
+    }
+
+private:
+    TempFolder m_folder;
+    std::filesystem::path m_file = m_folder.path / "mixed.raw";
 };
 
 TEST_F(AudioTest, TheOldestEffectGivesWayAndEverythingPauses)
@@ -133,6 +169,52 @@ INSTANTIATE_TEST_SUITE_P(Effects, OneFrame,
                                          Presses{"FourTimes", {Lines(4, PUNCH)}, {128}},
                                          Presses{"AgainInTheNextFrame", {{PUNCH, PUNCH}, {PUNCH}}, {115, 102}},
                                          Presses{"TwoEffects", {{PUNCH, SWORD, PUNCH}}, {115, 102}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Burst {
+    const char* name;
+    Lines sounds; ///< pressed in one frame
+};
+
+void PrintTo(const Burst& burst, std::ostream* out)
+{
+    *out << burst.name;
+}
+
+class FullScale : public DiskOutput, public testing::WithParamInterface<Burst> {};
+
+TEST_P(FullScale, IsNotReachedByPressesInOneFrameOverTheBattleMusic)
+{
+    const Burst& burst = GetParam();
+    {
+        SdlAudio player(VARNOLE_ASSET_FOLDER);
+        player.setMusicVolume(0.6f); // as the game sets it
+        player.loopMusic("sound/bg_battle.mp3");
+        for (const std::string& sound : burst.sounds)
+            player.preloadEffect(sound);
+        // Every two bars through the 51.2 s loop, since what the hits add to depends on where the music is.
+        for (double second = 0.2; second < 51.2; second += 3.2) {
+            {
+                const HeldMixer held;
+                Mix_SetMusicPosition(second);
+                player.beginFrame();
+                for (const std::string& sound : burst.sounds)
+                    player.playEffect(sound);
+            }
+            for (int wait = 0; Mix_Playing(-1) > 0; ++wait) {
+                ASSERT_LT(wait, 10000) << "the mixer stalled";
+                SDL_Delay(1);
+            }
+        }
+    }
+    const int loudest = peak();
+    EXPECT_LT(loudest, 32767) << burst.name << " peaks at " << 20 * std::log10(loudest / 32768.0) << " dBFS";
+    EXPECT_GT(loudest, 3000) << "nothing was mixed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, FullScale,
+                         testing::Values(Burst{"FourPunches", Lines(4, PUNCH)}, Burst{"FourSwords", Lines(4, SWORD)},
+                                         Burst{"APunchAndASword", {PUNCH, SWORD}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
