@@ -4,12 +4,15 @@ find_program(PYTHON python3 REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(LAME lame REQUIRED)
 set(here ${CMAKE_CURRENT_LIST_DIR})
+set(SOUND_RECORDS ${PROJECT_BINARY_DIR}/sound_records)
 
 file(GLOB scores CONFIGURE_DEPENDS ${here}/sounds/*.score)
 foreach(score IN LISTS scores)
     cmake_path(GET score STEM name)
-    add_custom_command(OUTPUT ${ASSET_FOLDER}/sound/${name}.mp3
+    # The record of what was written stays out of the game's folder.
+    add_custom_command(OUTPUT ${ASSET_FOLDER}/sound/${name}.mp3 ${SOUND_RECORDS}/${name}.txt
         COMMAND ${PYTHON} ${here}/tools/sounds.py ${score} ${ASSET_FOLDER}/sound/${name}.mp3
+            ${SOUND_RECORDS}/${name}.txt
         DEPENDS ${score} ${here}/sounds/instruments.txt ${here}/tools/sounds.py
         COMMENT "Playing ${name}" VERBATIM)
     list(APPEND asset_files ${ASSET_FOLDER}/sound/${name}.mp3)

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Renders one score of assets/sounds to an MP3 file, the same every time.
 
-    sounds.py SCORE OUTPUT.mp3
+    sounds.py SCORE OUTPUT.mp3 [RECORD.txt]
+
+RECORD.txt, if named, gets one line of three numbers, so that a test can check that a decoder
+gives back what was written: how many samples a channel has, the first sample at which either
+channel is above a small level, and that level, of 32767.
 
 Scores and the instruments.txt beside them are lists of statements. An indented line belongs to
 the statement above it, and a # at the start of a word begins a comment.
@@ -51,6 +55,7 @@ HIGHEST_HZ = 15000      # overtones above this are left out, so that none folds 
 TAIL_SECONDS = 2        # left for the echo and the room to die away
 MP3_FRAME = 1152        # samples
 KNEE, CEILING = 0.45, 0.7       # of full scale: peaks above the one are bent to stay under the other
+FIRST_SOUND = 100               # of 32767: where a record says that a sound begins
 STROKES = {"X": 1.3, "x": 1.0, "o": 0.45}
 STROKE_PITCH = 69
 PITCH = re.compile(r"([A-G])([#b]?)(\d)")
@@ -425,6 +430,9 @@ def mix_down(score):
 
 def wrapped(samples, length):
     """A loop: whatever rings on past the end sounds over the start."""
+    # As with the effects, an offset left by saturation goes first; before the wrap, so that the
+    # filter sees the tail in its place and the seam stays whole.
+    samples = array.array("d", high_pass(samples, 20))
     loop = array.array("d", [0]) * length
     loop[:len(samples)] = samples[:length]
     for i, x in enumerate(samples[length:]):
@@ -525,13 +533,22 @@ def encode(pcm, path, loop):
     draft.replace(path)
 
 
+def record(pcm, path):
+    first = next((i for i, x in enumerate(pcm) if abs(x) > FIRST_SOUND), len(pcm))
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(f"{len(pcm) // 2} {first // 2} {FIRST_SOUND}\n", encoding="utf-8")
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: sounds.py SCORE OUTPUT.mp3")
-    source, output = map(pathlib.Path, sys.argv[1:])
+    if len(sys.argv) not in (3, 4):
+        sys.exit("usage: sounds.py SCORE OUTPUT.mp3 [RECORD.txt]")
+    source, output, *records = map(pathlib.Path, sys.argv[1:])
     try:
         score = read_score(source)
-        encode(render(score), output, score.loop)
+        pcm = render(score)
+        encode(pcm, output, score.loop)
+        for path in records:
+            record(pcm, path)
     except (ValueError, OSError, subprocess.CalledProcessError) as error:
         sys.exit(f"{source}: {error}")
 

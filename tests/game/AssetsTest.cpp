@@ -3,6 +3,7 @@
 #include "tests/support/Headless.h"
 
 #include <SDL.h>
+#include <fstream>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -126,11 +127,18 @@ TEST_F(AssetsTest, EveryFontOpens)
     EXPECT_THAT(log, testing::IsEmpty());
 }
 
-TEST_F(AssetsTest, EverySoundDecodesUnclippedAndEffectsStartAtOnce)
+TEST_F(AssetsTest, EverySoundDecodesAsWrittenUnclippedAndEffectsStartAtOnce)
 {
     constexpr std::ptrdiff_t SAMPLES_PER_SECOND = std::ptrdiff_t{2} * 44100;
+    // The encoder spreads a sharp attack backwards into the 2 ms of silence before each effect; a
+    // decoder that misses the delay in the header is more than a thousand samples out.
+    constexpr std::ptrdiff_t ONSET_TOLERANCE = 44100 / 500;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const SdlAudio device(platform.assetFolder);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    EXPECT_EQ(std::tuple(rate, format, channels), std::tuple(44100, AUDIO_S16SYS, 2));
     const Lines paths = pathsOf(".mp3");
     EXPECT_EQ(paths.size(), 25u);
     for (const std::string& path : paths) {
@@ -141,6 +149,13 @@ TEST_F(AssetsTest, EverySoundDecodesUnclippedAndEffectsStartAtOnce)
             return std::ranges::find_if(samples, [level](int sample) { return std::abs(sample) > level; }) -
                    samples.begin();
         };
+        // What the synthesiser wrote: the samples of a channel, the first above a level, the level.
+        std::ifstream record(fs::path(VARNOLE_SOUND_RECORDS) / fs::path(path).replace_extension(".txt").filename());
+        std::ptrdiff_t written = 0, onset = 0;
+        int level = 0;
+        ASSERT_TRUE(record >> written >> onset >> level) << path;
+        EXPECT_EQ(std::ssize(samples), 2 * written) << path;
+        EXPECT_NEAR(firstAbove(level) / 2, onset, ONSET_TOLERANCE) << path;
         EXPECT_EQ(firstAbove(32000), std::ssize(samples)) << path;
         if (path.starts_with("sound/bg_"))
             EXPECT_GE(std::ssize(samples), 30 * SAMPLES_PER_SECOND) << path;
