@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* PUNCH = "sound/battle_touch_0_0.mp3";
 constexpr const char* SWORD = "sound/battle_touch_5_0.mp3";
+// Both lanes of a pair pressed in one frame: a hit, and the hazard that every set plays.
+constexpr const char* PIANO = "sound/battle_touch_1_0.mp3";
+constexpr const char* HAZARD = "sound/battle_touch_0_6.mp3";
 
 class AudioTest : public testing::Test, public RecordingPlatform {
 protected:
@@ -214,7 +217,7 @@ TEST_P(FullScale, IsNotReachedByPressesInOneFrameOverTheBattleMusic)
 
 INSTANTIATE_TEST_SUITE_P(Hits, FullScale,
                          testing::Values(Burst{"FourPunches", Lines(4, PUNCH)}, Burst{"FourSwords", Lines(4, SWORD)},
-                                         Burst{"APunchAndASword", {PUNCH, SWORD}}),
+                                         Burst{"AHitAndTheHazard", {PIANO, HAZARD}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -64,8 +64,9 @@ TEST_F(LobbyTest, TheGemsRollUpAndDownByATenth)
     } cases[] = {
         {1000, {"100", "190", "271"}, 56},
         {0, {"900", "810", "729"}, 56},
-        // The gap passes through a float, but its tenth is taken in double: in float the first step is 4,194,305.
-        {41'943'046, {"4,194,304"}, 159},
+        // The gap is rounded to a float (41,943,048) and its tenth taken in double: a tenth in float, or of
+        // the exact gap, would make the first step 4,194,305.
+        {41'943'050, {"4,194,304"}, 159},
     };
     for (const auto& [gems, shown, rest] : cases) {
         g_GData->m_nNut = gems;

@@ -89,6 +89,7 @@ TEST_F(ProgressionTutorialTest, APennilessPlayerGetsThroughTheCreatureSteps)
         confirm();
         // A kept panel is not topped up again, so it has to let the player go: the lobby answers again.
         close();
+        EXPECT_EQ(g_menuScene->m_pMenuLayer->m_pTutoHand, nullptr);
         open(LAYER_BOSS);
     }
     EXPECT_EQ(savedInt(SAVE_TUTO_STEP), TUTO_WAIT_GEAR);
