@@ -5,7 +5,7 @@
 
 RECORD.txt, if named, gets one line of three numbers, so that a test can check that a decoder
 gives back what was written: how many samples a channel has, the first sample at which either
-channel is above a small level, and that level, of 32767.
+channel is above a tenth of the sound's peak, and that level, of 32767.
 
 Scores and the instruments.txt beside them are lists of statements. An indented line belongs to
 the statement above it, and a # at the start of a word begins a comment.
@@ -55,7 +55,9 @@ HIGHEST_HZ = 15000      # overtones above this are left out, so that none folds 
 TAIL_SECONDS = 2        # left for the echo and the room to die away
 MP3_FRAME = 1152        # samples
 KNEE, CEILING = 0.45, 0.7       # of full scale: peaks above the one are bent to stay under the other
-FIRST_SOUND = 100               # of 32767: where a record says that a sound begins
+# Of a sound's peak: where a record says that it begins. The encoder smears an attack ahead of
+# itself, but far below this, so that a decoder must give the onset back to a few samples.
+FIRST_SOUND = 0.1
 STROKES = {"X": 1.3, "x": 1.0, "o": 0.45}
 STROKE_PITCH = 69
 PITCH = re.compile(r"([A-G])([#b]?)(\d)")
@@ -534,9 +536,10 @@ def encode(pcm, path, loop):
 
 
 def record(pcm, path):
-    first = next((i for i, x in enumerate(pcm) if abs(x) > FIRST_SOUND), len(pcm))
+    level = int(FIRST_SOUND * max(map(abs, pcm)))
+    first = next((i for i, x in enumerate(pcm) if abs(x) > level), len(pcm))
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(f"{len(pcm) // 2} {first // 2} {FIRST_SOUND}\n", encoding="utf-8")
+    path.write_text(f"{len(pcm) // 2} {first // 2} {level}\n", encoding="utf-8")
 
 
 def main():

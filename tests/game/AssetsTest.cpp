@@ -130,9 +130,9 @@ TEST_F(AssetsTest, EveryFontOpens)
 TEST_F(AssetsTest, EverySoundDecodesAsWrittenUnclippedAndEffectsStartAtOnce)
 {
     constexpr std::ptrdiff_t SAMPLES_PER_SECOND = std::ptrdiff_t{2} * 44100;
-    // The encoder spreads a sharp attack backwards into the 2 ms of silence before each effect; a
-    // decoder that misses the delay in the header is more than a thousand samples out.
-    constexpr std::ptrdiff_t ONSET_TOLERANCE = 44100 / 500;
+    // The record marks a sound's start at a tenth of its peak, above what the encoder smears ahead of
+    // an attack; a decoder that misses the delay in the header is more than a thousand samples out.
+    constexpr std::ptrdiff_t ONSET_TOLERANCE = 16;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const SdlAudio device(platform.assetFolder);
     int rate = 0, channels = 0;
@@ -157,9 +157,13 @@ TEST_F(AssetsTest, EverySoundDecodesAsWrittenUnclippedAndEffectsStartAtOnce)
         EXPECT_EQ(std::ssize(samples), 2 * written) << path;
         EXPECT_NEAR(firstAbove(level) / 2, onset, ONSET_TOLERANCE) << path;
         EXPECT_EQ(firstAbove(32000), std::ssize(samples)) << path;
-        if (path.starts_with("sound/bg_"))
+        if (path.starts_with("sound/bg_")) {
             EXPECT_GE(std::ssize(samples), 30 * SAMPLES_PER_SECOND) << path;
-        else
+            // The game streams its loops, which takes another way through the decoder.
+            const std::shared_ptr<Mix_Music> music(Mix_LoadMUS((platform.assetFolder / path).c_str()), Mix_FreeMusic);
+            ASSERT_TRUE(music) << path;
+            EXPECT_NEAR(Mix_MusicDuration(music.get()), static_cast<double>(written) / rate, 1.0 / rate) << path;
+        } else
             EXPECT_LT(firstAbove(100), SAMPLES_PER_SECOND / 100) << path;
     }
 }
